@@ -8,8 +8,9 @@
 // the keys and the focus (klawisze/), the windows' geometry on the screen and the guard fitting
 // them (geometria/), the boxes and what they hold (pola/), the windows the desktop shows
 // itself, message boxes and refusals among them (okna/); in platform/desktop/ itself stand only the application-wide
-// guards' installation and their order (straze.*, filtr_aplikacji.*), and the watcher standing
-// in that order (podglad_zdarzen.*).
+// guards' installation and their order (straze.*, filtr_aplikacji.*), the watcher standing
+// in that order (podglad_zdarzen.*), and the marks the guards listen on widgets under
+// (znak_strazy.*).
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -44,7 +45,8 @@ const QList<Pokoj>& Pokoje() {
          {},
          {QStringLiteral("klawisze"), QStringLiteral("geometria"), QStringLiteral("pola"), QStringLiteral("okna")},
          {QStringLiteral("straze.h"), QStringLiteral("straze.cpp"), QStringLiteral("filtr_aplikacji.h"),
-          QStringLiteral("filtr_aplikacji.cpp"), QStringLiteral("podglad_zdarzen.h"), QStringLiteral("podglad_zdarzen.cpp")}},
+          QStringLiteral("filtr_aplikacji.cpp"), QStringLiteral("podglad_zdarzen.h"), QStringLiteral("podglad_zdarzen.cpp"),
+          QStringLiteral("znak_strazy.h"), QStringLiteral("znak_strazy.cpp")}},
     };
     return p;
 }

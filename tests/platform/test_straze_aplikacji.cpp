@@ -131,6 +131,7 @@ enum class PracaStrazy {
     LiczbaWedlugWartosci, // a window shown with a box of a number (as wide as its values, a rule given from above)
     FokusOtwarcia,        // a window shown with a button before its box (its focus on the box, a rule given from above)
     WartoscListy,         // a typed list shown before, its value changed by the program (shown from its start)
+    WartoscPola,          // a line box shown before, its value put in by the program (shown from its start)
 };
 
 // The window `okno` shown, active, its events done.
@@ -142,12 +143,16 @@ bool pokazane(QWidget& okno) {
     return true;
 }
 
-// Whether a guard did its work on what `c` names, done in a window of its own; `lista`, a typed
-// list that outlives the windows, stands in each one (after its boxes, away from the focus).
-bool strazDzialala(PracaStrazy c, QComboBox* lista) {
+// Whether a guard did its work on what `c` names, done in a window of its own; `pole`, a line
+// box, and `lista`, a typed list, that outlive the windows stand in each one (after its boxes,
+// away from the focus).
+bool strazDzialala(PracaStrazy c, QLineEdit* pole, QComboBox* lista) {
     QDialog okno;
     QWidget* dom = lista->parentWidget();
-    const auto oddana = qScopeGuard([&] { lista->setParent(dom); });
+    const auto oddane = qScopeGuard([&] {
+        pole->setParent(dom);
+        lista->setParent(dom);
+    });
     auto* uklad = new QVBoxLayout(&okno);
     auto* przycisk = c == PracaStrazy::FokusOtwarcia ? new QPushButton(QStringLiteral("Dalej"), &okno) : nullptr;
     if (przycisk) uklad->addWidget(przycisk);
@@ -156,6 +161,7 @@ bool strazDzialala(PracaStrazy c, QComboBox* lista) {
     a->setMaxLength(4);
     uklad->addWidget(a);
     uklad->addWidget(b);
+    uklad->addWidget(pole);
     uklad->addWidget(lista);
     if (!pokazane(okno)) return false;
     switch (c) {
@@ -179,13 +185,15 @@ bool strazDzialala(PracaStrazy c, QComboBox* lista) {
         QTest::qWait(50);
         return QApplication::focusWidget() == a;
     case PracaStrazy::WartoscListy:
-        // (a box of its own made now, so that what answers is what the list itself was left
-        // listening with, not its box)
-        lista->setLineEdit(new QLineEdit);
         // (emptied first: the list tells only of a value other than the one it held)
         lista->setEditText(QString());
         lista->setEditText(QStringLiteral("abcdefgh"));
         return lista->isVisible() && lista->lineEdit()->cursorPosition() == 0;
+    case PracaStrazy::WartoscPola:
+        // (emptied first, as the list: the value comes in as a change of the text each time)
+        pole->setText(QString());
+        pole->setText(QStringLiteral("abcdefgh"));
+        return pole->isVisible() && pole->cursorPosition() == 0;
     }
     return false;
 }
@@ -377,7 +385,8 @@ private Q_SLOTS:
     }
 
     // What the clerk does meets a guard's work while the guards are on, and nothing of theirs
-    // once they are off (nor what they left listening on a list shown while they were on); the
+    // once they are off (nor what they left listening on a box or a list shown while they were
+    // on); the
     // guard alone switched on again does its own work, but not what the guards were given from
     // above while they were on (a rule of the boxes of numbers, the rules of the focus), which
     // went with them.
@@ -392,24 +401,26 @@ private Q_SLOTS:
                                               << false;
         QTest::newRow("a window's first focus") << PracaStrazy::FokusOtwarcia << std::function<void(bool)>(PilnujRamek) << false;
         QTest::newRow("a list shown before") << PracaStrazy::WartoscListy << std::function<void(bool)>(PilnujOkienNaEkranie) << true;
+        QTest::newRow("a box shown before") << PracaStrazy::WartoscPola << std::function<void(bool)>(PilnujOkienNaEkranie) << true;
     }
     void nothingOfTheGuardsRunsOnceOff() {
         QFETCH(PracaStrazy, praca);
         QFETCH(std::function<void(bool)>, sama);
         QFETCH(bool, samaDziala);
         const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
-        // (one list for all the windows: shown first while the guards are on)
+        // (one box and one list for all the windows: shown first while the guards are on)
         QWidget dom;
+        auto* pole = new QLineEdit(&dom);
         auto* lista = new QComboBox(&dom);
         lista->setEditable(true);
-        QVERIFY(strazDzialala(praca, lista));
+        QVERIFY(strazDzialala(praca, pole, lista));
         PilnujAplikacji(false);
-        QVERIFY(!strazDzialala(praca, lista));
+        QVERIFY(!strazDzialala(praca, pole, lista));
         sama(true);
-        QCOMPARE(strazDzialala(praca, lista), samaDziala);
+        QCOMPARE(strazDzialala(praca, pole, lista), samaDziala);
         sama(false);
         PilnujAplikacji(true);
-        QVERIFY(strazDzialala(praca, lista));
+        QVERIFY(strazDzialala(praca, pole, lista));
     }
 
     // A watcher sees an event after the guards and only if none took it, and takes none itself.

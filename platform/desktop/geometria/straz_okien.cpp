@@ -8,6 +8,7 @@
 #include "platform/desktop/geometria/proporcje.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
 #include "platform/desktop/pola/pola_wartosci.h"
+#include "platform/desktop/znak_strazy.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -279,17 +280,18 @@ bool oddajRozmiar(QWidget* okno, QSize przed) {
 }
 
 // The mark a typed list bears while the guard keeps its value shown from its start
-// (poczatekWartosci): what listens to the list for it is the mark's, gone with the mark.
+// (poczatekWartosci, znak_strazy.h).
 constexpr char ZnakPoczatku[] = "tavrelPoczatekWartosci";
 
 class StrazOkienNaEkranie : public QObject {
 public:
     using QObject::QObject;
-    // Switched off: every list it listened on left as it was, its mark taken away with what
-    // listened on it, so that nothing of the guard's runs on a list shown while it was on.
+    // Switched off: every list and box it listened on left as it was, their marks taken away
+    // with what listened on them, so that nothing of the guard's runs on a list or a box shown
+    // while it was on.
     ~StrazOkienNaEkranie() override {
-        for (QWidget* w : QApplication::allWidgets())
-            if (qobject_cast<QComboBox*>(w)) delete w->findChild<QObject*>(QLatin1String(ZnakPoczatku), Qt::FindDirectChildrenOnly);
+        ZdejmijZnakiStrazy(ZnakPoczatku);
+        BezPoczatkuPol();
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!o->isWidgetType()) return false;
@@ -487,9 +489,8 @@ private:
         QLineEdit* e = lista->lineEdit();
         if (!e) return;
         if (!e->hasFocus()) e->setCursorPosition(0);
-        if (lista->findChild<QObject*>(QLatin1String(ZnakPoczatku), Qt::FindDirectChildrenOnly)) return;
-        auto* znak = new QObject(lista);
-        znak->setObjectName(QLatin1String(ZnakPoczatku));
+        QObject* znak = ZnakStrazy(lista, ZnakPoczatku);
+        if (!znak) return;
         connect(lista, &QComboBox::currentTextChanged, znak, [lista] {
             if (QLineEdit* l = lista->lineEdit(); l && !FokusOknaWPolu(l)) l->setCursorPosition(0);
         });

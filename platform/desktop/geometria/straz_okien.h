@@ -21,7 +21,7 @@ namespace tavrel {
 // has the room (NajdluzszyWpisListy), and every line box's long value from its start
 // while the clerk is elsewhere, and in the box she is in unless she typed it (PoczatekPola;
 // once; later calls do nothing). `wlacz` false
-// removes it again (tests), with what it left listening on the lists.
+// removes it again (tests), with what it left listening on the lists and the boxes.
 void PilnujOkienNaEkranie(bool wlacz = true);
 
 }  // namespace tavrel

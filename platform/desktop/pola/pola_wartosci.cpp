@@ -1,5 +1,6 @@
 #include "platform/desktop/pola/pola_wartosci.h"
 
+#include "platform/desktop/znak_strazy.h"
 #include "platform/sql/akt.h"
 
 #include <QAbstractItemView>
@@ -147,9 +148,14 @@ namespace {
 // hung on the change ahead of this rule, may wait (the box drawn meanwhile) and ask her
 // something in a box of its own (whose loop comes back), and her edit is no value put in
 // unseen, nor one the program put in, however long that takes.
+// The mark a box bears while its value is kept shown from its start (PoczatekPola,
+// znak_strazy.h).
+constexpr char ZnakPoczatkuPola[] = "tavrelPoczatekPola";
+
 class DzialanieWPolu : public QObject {
 public:
-    explicit DzialanieWPolu(QLineEdit* pole) : QObject(pole), pole_(pole), znany_(pole->text()) {
+    // (on the box's mark, gone with it)
+    DzialanieWPolu(QLineEdit* pole, QObject* znak) : QObject(znak), pole_(pole), znany_(pole->text()) {
         pole->installEventFilter(this);
         if (auto* lista = qobject_cast<QComboBox*>(pole->parentWidget())) lista->installEventFilter(this);
         QObject::connect(pole, &QLineEdit::textEdited, this, [this] {
@@ -232,31 +238,32 @@ void PoczatekPola(QLineEdit* pole) {
     // (a box just shown, the clerk has not been in it: the application's focus aside, a value
     // the program put in shows from its start, for the focus come in to select it whole)
     if (!pole->hasFocus() && pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
-    if (pole->property("tavrel_poczatek_pola").toBool()) return;
-    pole->setProperty("tavrel_poczatek_pola", true);
+    // (what listens on the box hangs on its mark)
+    QObject* znak = ZnakStrazy(pole, ZnakPoczatkuPola);
+    if (!znak) return;
     // In the box the clerk is in, too, a value the program puts in (a pick, a load, a
     // refusal's) shows from its start, unless she is typing it; and a whole value selected
     // by the program (a refusal's, the focus come by Tab) is selected from its end back to
     // its start, so that the start shows and what she types replaces it all.
-    auto* dzialanie = poleWartosci(pole) ? new DzialanieWPolu(pole) : nullptr;
+    auto* dzialanie = poleWartosci(pole) ? new DzialanieWPolu(pole, znak) : nullptr;
     // A value the program puts in leaves the cursor at its end (the same value put in again
     // too, which changes no text); typed ones are the clerk's, and so is a selection made by
     // the mouse in a box that takes no focus, and her keys typed into the box of a window the
     // window system has not made active yet (the keys queued while it opened).
-    QObject::connect(pole, &QLineEdit::cursorPositionChanged, pole, [pole, dzialanie](int, int teraz) {
+    QObject::connect(pole, &QLineEdit::cursorPositionChanged, znak, [pole, dzialanie](int, int teraz) {
         if (!FokusOknaWPolu(pole) && !(dzialanie && dzialanie->dziala()) && teraz != 0 && !pole->hasSelectedText())
             pole->setCursorPosition(0);
     });
     if (!dzialanie) return;
     // (the text as it stands: a change the window makes within this one, a point made a comma,
     // comes to this handler before the change it answered)
-    QObject::connect(pole, &QLineEdit::textChanged, pole, [pole, dzialanie](const QString& tekst) {
+    QObject::connect(pole, &QLineEdit::textChanged, znak, [pole, dzialanie](const QString& tekst) {
         const bool pisze = dzialanie->pisze();
         dzialanie->znany(tekst);
         if (pisze) dzialanie->poZmianie();
         else if (pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
     });
-    QObject::connect(pole, &QLineEdit::selectionChanged, pole, [pole, dzialanie] {
+    QObject::connect(pole, &QLineEdit::selectionChanged, znak, [pole, dzialanie] {
         const qsizetype n = pole->text().size();
         if (dzialanie->dziala() || !pole->inputMask().isEmpty() || n == 0 || pole->selectionStart() != 0 ||
             pole->selectedText().size() != n || pole->cursorPosition() != n)
@@ -264,5 +271,7 @@ void PoczatekPola(QLineEdit* pole) {
         pole->setSelection(int(n), -int(n));
     });
 }
+
+void BezPoczatkuPol() { ZdejmijZnakiStrazy(ZnakPoczatkuPola); }
 
 }  // namespace tavrel

@@ -1,7 +1,8 @@
 // Boxes that show their values: a masked box (an hour, a date) never narrower than its whole
 // mask, and a line box whose value is longer than it can show showing the value's start while
 // the clerk is elsewhere, and in the box she is in unless she typed it (a box scrolls to its
-// cursor, which a value put in by the program leaves at the end). Done for every window by the windows' guard (PilnujOkienNaEkranie).
+// cursor, which a value put in by the program leaves at the end). Done for every window by the
+// windows' guard while it is on (PilnujOkienNaEkranie).
 #pragma once
 #include <QString>
 
@@ -60,7 +61,11 @@ bool FokusOknaWPolu(const QLineEdit* pole);
 // and a whole value the program selects (a refusal's, the focus come by Tab) is selected from
 // its end back to its start; what she types and selects herself stays as she made it, across
 // a wait or a box her typing sets off too. Once per box (later calls only scroll it to its
-// start again).
+// start again), until BezPoczatkuPol.
 void PoczatekPola(QLineEdit* pole);
+
+// Every box left as it is, nothing of PoczatekPola's rule listening on it any more (the windows'
+// guard switched off), until PoczatekPola is called on it again.
+void BezPoczatkuPol();
 
 }  // namespace tavrel
