@@ -87,14 +87,21 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
     c->jak = jak;
     c->tekst = tekstCzekania(co, false, c->czynnosc);
     c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
-    // The call's end as its thread reaches it, for the first moment waited for without any
-    // event turned; a call left before it began never begins.
+    // The call's end as its thread reaches it, its failure with it, for the first moment
+    // waited for without any event turned: a quick call's caller goes on as soon as the call
+    // has returned, not once the thread has also told its future (a second wake-up of the
+    // caller, as often as not). A call left before it began never begins.
     auto zadanie = [praca = std::move(praca), c] {
         const auto koniec = qScopeGuard([&] {
             c->zrobione();
             c->gotowe.release();
         });
-        if (!c->zostawione.load()) praca();
+        if (c->zostawione.load()) return;
+        try {
+            praca();
+        } catch (...) {
+            c->blad = std::current_exception();
+        }
     };
     c->czas.start();
     QFuture<void> wywolanie = jak.uruchom ? jak.uruchom(std::move(zadanie)) : naPuli(std::move(zadanie));
@@ -185,8 +192,10 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
             if (zostawione) *zostawione = true;
             return c->koniec();
         }
+        // (a call refused before it ran, its connection closed, fails in its future alone)
+        wywolanie.waitForFinished();
     }
-    wywolanie.waitForFinished();  // its failure thrown here
+    if (c->blad) std::rethrow_exception(c->blad);
     return c->koniec();
 }
 

@@ -16,6 +16,7 @@
 #include <QSemaphore>
 #include <QString>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -45,8 +46,10 @@ struct TrwajaceCzekanie {
     static constexpr int Trwa = -1;
     std::atomic<int> wynik{Trwa};
     std::atomic<bool> zostawione{false};
-    // The call's end as its thread reaches it (see czekajNaSerwer).
+    // The call's end as its thread reaches it, and what the call threw, set before it (see
+    // czekajNaSerwer).
     QSemaphore gotowe;
+    std::exception_ptr blad;
     qint64 sprawdzenie = granicaMilczeniaMs();  // when the server is next asked whether it lives
     bool pytanieTrwa = false, oBlokadeTrwa = false;
     qint64 pytanieOd = 0;  // when the question under way was asked

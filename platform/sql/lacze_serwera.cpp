@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace tavrel::sql {
 
@@ -38,12 +39,31 @@ QByteArray opisPytaniaSerwera(const Serwer& s) {
     return opisPytania(s, opcje);
 }
 
-// A call over a link as its cut and its cancellation reach it: its connection's thread, its
-// number there, the server's description.
+// A call over a link as its cut, its cancellation and the watch's questions reach it: its
+// connection's thread, its number there, the server it goes to and the server's process of
+// its link. The description of the questions' link (and the question whether that process
+// waits for a lock) is made the first time a question needs it, on whichever thread asks:
+// most calls end long before anything is asked, and the description is a few dozen pieces
+// of text put together.
 struct WywolanieNaLaczu {
     std::shared_ptr<WatekPolaczenia> watek;
     quint64 numer = 0;
-    QByteArray opis;
+    Serwer serwer;
+    int proces = 0;
+
+    const QByteArray& opis() {
+        std::call_once(opisRaz, [this] { opis_ = opisPytaniaSerwera(serwer); });
+        return opis_;
+    }
+    bool zablokowane() {
+        std::call_once(blokadaRaz, [this] { pytanieOBlokade_ = pytanieOBlokade(opis(), proces); });
+        return pytanieOBlokade_();
+    }
+
+private:
+    std::once_flag opisRaz, blokadaRaz;
+    QByteArray opis_;
+    std::function<bool()> pytanieOBlokade_;
 };
 
 }  // namespace
@@ -61,7 +81,7 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
         }
         return *porzucony;
     }
-    const auto s = serwer();
+    auto s = serwer();
     zapomnijPrzerwanie(name);
     Wezwanie jak;
     // (the call's number, for a cut or a cancellation to reach that call alone)
@@ -72,8 +92,8 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     // once cut (a connection being made, a statement queued behind one) is left to its thread.
     jak.porzucalne = true;
     if (!s) return czekajNaSerwer(Serwer{}, co, std::move(praca), jak, zostawione);
-    const QByteArray opis = opisPytaniaSerwera(*s);
-    if (!odpowiada(*s, opis)) {
+    w->serwer = std::move(*s);
+    if (!odpowiada(w->serwer, [w] { return w->opis(); })) {
         oznaczNiemego(name);
         oznaczAktPorzucony(KoniecCzekania::Niemy);
         return KoniecCzekania::Niemy;
@@ -81,8 +101,8 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     // The server is known mute from the moment the question finds it so, not only once this
     // call has returned: a call made meanwhile (on another thread, a link opened again) then
     // ends at once instead of trying the mute server for a connection's whole timeout.
-    jak.zyje = [opis] {
-        const bool tak = serwerOdpowiada(opis);
+    jak.zyje = [w] {
+        const bool tak = serwerOdpowiada(w->opis());
         if (!tak) oznaczNiemego(QString());
         return tak;
     };
@@ -92,15 +112,16 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     if (co != Oczekiwanie::Polaczenie) {
         // A call over a link is cut by ending the link under it (the blocked call then
         // returns at once), or first cancelled on the server past its bound.
-        w->opis = opis;
         jak.utnij = [w] { w->watek->utnijLacze(w->numer); };
-        jak.anulujNaSerwerze = [w] { return w->watek->anulujPolecenie(w->numer, w->opis); };
+        jak.anulujNaSerwerze = [w] { return w->watek->anulujPolecenie(w->numer, w->opis()); };
         // A statement that takes long may be waiting for another workstation's lock (a row or
         // a table it holds): the server is asked, so that the window says so.
-        if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0)
-            jak.blokada = pytanieOBlokade(opis, proces);
+        if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0) {
+            w->proces = proces;
+            jak.blokada = [w] { return w->zablokowane(); };
+        }
     }
-    const KoniecCzekania k = czekajNaSerwer(*s, co, std::move(praca), jak, zostawione);
+    const KoniecCzekania k = czekajNaSerwer(w->serwer, co, std::move(praca), jak, zostawione);
     if (k == KoniecCzekania::Niemy) oznaczNiemego(name);
     oznaczAktPorzucony(k);
     return k;

@@ -29,13 +29,14 @@ constexpr int PonownePytanieMs = 1000;
 
 }  // namespace
 
-bool odpowiada(const Serwer& s, const QByteArray& opis) {
+bool odpowiada(const Serwer& s, const std::function<QByteArray()>& opisPytan) {
     {
         std::lock_guard<std::mutex> l(niemy().m);
         if (!niemy().jest) return true;
         if (niemy().zapytany.isValid() && niemy().zapytany.elapsed() < PonownePytanieMs) return false;
     }
     // (left, with the server taken for mute, when it outlasts its bound)
+    const QByteArray opis = opisPytan();
     const auto odpowiedz = std::make_shared<std::atomic<bool>>(false);
     Wezwanie jak;
     jak.granicaMs = granicaPytaniaOZycieMs();

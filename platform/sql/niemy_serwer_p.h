@@ -5,15 +5,17 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace tavrel::sql {
 
 struct Serwer;
 
 // Before a call: whether the server `s` answers; a server found mute is asked again over a
-// link described by `opis` (opisPytania, opis_polaczenia.h), not more often than once a
-// second, the question bounded and its wait shown as a connection's; false while it stays mute.
-bool odpowiada(const Serwer& s, const QByteArray& opis);
+// link described by what `opis` gives (opisPytania, opis_polaczenia.h; asked for only then),
+// not more often than once a second, the question bounded and its wait shown as a
+// connection's; false while it stays mute.
+bool odpowiada(const Serwer& s, const std::function<QByteArray()>& opis);
 // The server found mute now; with a connection's name, its link marked lost as mute too
 // (oznaczNiemeLacze, stan_lacza_p.h).
 void oznaczNiemego(const QString& name);

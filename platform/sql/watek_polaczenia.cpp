@@ -93,7 +93,12 @@ struct WatekPolaczenia::Stan {
     QString name;
     QThread* watek = nullptr;
     QObject* robotnik = nullptr;  // lives on `watek`: the calls are queued to it
-    bool zamykane = false;        // its closing handed over: no call is taken after it
+    // The calls handed over and the close, marked and posted under a lock of their own that
+    // the thread never takes: a call just posted, as its thread wakes for it, does not find
+    // the lock its caller still holds.
+    std::mutex zlecanieM;
+    bool zamykane = false;  // under zlecanieM: its closing handed over, no call is taken after it
+    quint64 ostatni = 0;    // under zlecanieM: the last number given to a call handed over
     // A thread still running as its last holder goes (a call the system does not let go of,
     // at the program's end) is left as it is.
     ~Stan() {
@@ -109,10 +114,10 @@ struct WatekPolaczenia::Stan {
     std::mutex laczeM;
     int gniazdo = -1;
     int procesSerwera = 0;
-    // The calls handed to the thread are numbered (`ostatni`, the last number given); the
-    // one running now is `biezacy` (0: none), so that a cut or a cancellation reaches the call
-    // it was asked for and no other.
-    quint64 ostatni = 0, biezacy = 0;
+    // The calls handed to the thread are numbered (`ostatni`); the one running now is
+    // `biezacy` (0: none), so that a cut or a cancellation reaches the call it was asked for
+    // and no other.
+    quint64 biezacy = 0;
     // The cancellation asked for the running call and not yet taken by the server: the next
     // call waits for it before it is sent (bounded), so that it can never reach a later
     // statement.
@@ -194,7 +199,7 @@ void WatekPolaczenia::zakoncz(const QString& name, bool najpierwUtnij) {
     if (najpierwUtnij) w->utnijLacze();
     // The connection closed after the calls handed before, then the thread's loop ended; a
     // call handed after it is refused at once (zlec: the mark and the post under one lock).
-    std::lock_guard<std::mutex> l(w->stan->laczeM);
+    std::lock_guard<std::mutex> l(w->stan->zlecanieM);
     w->stan->zamykane = true;
     QMetaObject::invokeMethod(
         w->stan->robotnik,
@@ -243,7 +248,7 @@ QFuture<void> WatekPolaczenia::zlec(std::function<void()> praca, quint64* numer)
     obietnica->start();
     // Checked and posted under the lock the close takes to mark and post itself: a call is
     // either posted before the close (and runs) or refused here.
-    std::lock_guard<std::mutex> l(stan->laczeM);
+    std::lock_guard<std::mutex> l(stan->zlecanieM);
     if (stan->zamykane) {
         obietnica->setException(std::make_exception_ptr(
             Blad(nr::Inny, QStringLiteral("Połączenie z serwerem bazy danych zostało już zamknięte (%1).").arg(stan->name))));
@@ -273,6 +278,10 @@ void WatekPolaczenia::Stan::przedWywolaniem(quint64 nr) {
     std::shared_ptr<Anulowanie> a;
     {
         std::lock_guard<std::mutex> l(laczeM);
+        if (!anulowanie) {
+            biezacy = nr;
+            return;
+        }
         a = std::move(anulowanie);
     }
     // A cancellation the server has not taken within its bound could still reach whatever the
