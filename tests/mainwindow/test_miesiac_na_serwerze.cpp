@@ -60,10 +60,7 @@ class TworzenieMiesiacaNaSerwerzeTest : public QObject, StanowiskoWlasnegoSerwer
 
 private Q_SLOTS:
     void initTestCase() { start(); }
-    void init() {
-        wyczyscSchematy();
-        krotkieGranice();
-    }
+    void init() { nowyPrzypadek(); }
     void cleanup() {
         sql::ustawPunktyZatwierdzenia({}, {});
         sprzataj();

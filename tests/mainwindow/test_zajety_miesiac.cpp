@@ -254,23 +254,17 @@ int przerwijKolczyk(const QStringList&) {
             wady << QStringLiteral("the other program did not take the lock");
             return;
         }
-        for (const SposobPrzerwania& sposob : SposobyPrzerwania) {
-            const QString stan = QString::fromLatin1(sposob.nazwa) + QStringLiteral(": ");
-            u.fx.messages.clear();
-            wady << BezOstatniejCyfry(probki);  // the clerk's next step: the act before has ended
-            PodczasCzekania podczas(probki->window());
-            const QStringList wadyPrzerwania = WadyPrzerwania(podczas, sposob, [&] { OstatniaCyfraKolczyka(probki); });
-            ++obejrzane;
-            wady << wadyPrzerwania;
-            if (podczas.przerwijOd() < 0) continue;
-            if (podczas.naglowek() != QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(trzymany))
-                wady << stan + QStringLiteral("the waiting window said \"%1\"").arg(podczas.naglowek());
-            const QStringList t = u.fx.messages.texts();
-            if (u.fx.messages.titles() != QStringList{TytulBazyZajetej} || !t[0].startsWith(PrzerwanyPoczatek(trzymany)) ||
-                !t[0].contains(QStringLiteral("Nie pobrano danych.")))
-                wady << stan + QStringLiteral("boxes [%1]").arg(Pudla(u));
-            if (DataUr(probki) == DataUrodzenia) wady << stan + QStringLiteral("the animal proposed from beyond the held month");
-        }
+        wady << KazdePrzerwanie(
+            u, probki->window(), trzymany, QStringLiteral("Nie pobrano danych."), [&] { return BezOstatniejCyfry(probki); },
+            [&] { OstatniaCyfraKolczyka(probki); },
+            [&](PodczasCzekania& podczas) {
+                QStringList w;
+                if (podczas.naglowek() != QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(trzymany))
+                    w << QStringLiteral("the waiting window said \"%1\"").arg(podczas.naglowek());
+                if (DataUr(probki) == DataUrodzenia) w << QStringLiteral("the animal proposed from beyond the held month");
+                return w;
+            },
+            obejrzane);
         wady << WadyPoBlokadzie(u, probki, inny);
     });
     if (!doszlo) wady << QStringLiteral("the walk did not reach the ear tag");

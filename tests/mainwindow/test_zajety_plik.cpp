@@ -316,22 +316,19 @@ int przerwijZajetyPlik(const QStringList&) {
             wady << QStringLiteral("the other program did not take the lock");
             return;
         }
-        for (const SposobPrzerwania& sposob : SposobyPrzerwania) {
-            const QString stan = QString::fromLatin1(sposob.nazwa) + QStringLiteral(": ");
-            u.fx.messages.clear();
-            QTest::qWait(0);  // the clerk's next step: the act before has ended
-            PodczasCzekania podczas(partie);
-            const QStringList wadyPrzerwania = WadyPrzerwania(podczas, sposob, [&] { KlikNaSrodku(partie, "ComZapiszFr"); });
-            ++obejrzane;
-            wady << wadyPrzerwania;
-            if (podczas.przerwijOd() < 0) continue;
-            const QStringList t = u.fx.messages.texts();
-            if (u.fx.messages.titles() != QStringList{TytulBazyZajetej} || !t[0].startsWith(PrzerwanyPoczatek(plik)) ||
-                !t[0].contains(QStringLiteral("Nic nie zostało zapisane. Wpisane dane zostały zachowane")))
-                wady << stan + QStringLiteral("boxes [%1]").arg(Pudla(u));
-            if (partie->findChild<QLineEdit*>(QStringLiteral("TextNrPartii"))->text() != QLatin1String("2"))
-                wady << stan + QStringLiteral("the frame's typing lost");
-        }
+        wady << KazdePrzerwanie(
+            u, partie, plik, QStringLiteral("Nic nie zostało zapisane. Wpisane dane zostały zachowane"),
+            [] {
+                QTest::qWait(0);
+                return QStringList();
+            },
+            [&] { KlikNaSrodku(partie, "ComZapiszFr"); },
+            [&](PodczasCzekania&) {
+                if (partie->findChild<QLineEdit*>(QStringLiteral("TextNrPartii"))->text() != QLatin1String("2"))
+                    return QStringList{QStringLiteral("the frame's typing lost")};
+                return QStringList();
+            },
+            obejrzane);
         inny.pusc();
         if (Partii() != 1) wady << QStringLiteral("%1 batches saved by the stopped saves").arg(Partii());
         u.fx.messages.clear();

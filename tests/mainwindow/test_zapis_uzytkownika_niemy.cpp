@@ -61,14 +61,8 @@ class ZapisUzytkownikaNiemySerwerTest : public QObject, StanowiskoWlasnegoSerwer
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
-        uruchomSerwer();
-    }
-    void init() {
-        wyczyscSchematy();
-        krotkieGranice();
-    }
+    void initTestCase() { start(); }
+    void init() { nowyPrzypadek(); }
     void cleanup() {
         sql::ustawPunktyZatwierdzenia({}, {});
         sprzataj();

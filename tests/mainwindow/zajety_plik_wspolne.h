@@ -113,4 +113,31 @@ inline QString PrzerwanyPoczatek(const QString& plik) {
     return QStringLiteral("Przerwano czekanie na bazę danych (%1), w której inne stanowisko zapisuje teraz dane.").arg(plik);
 }
 
+// Each way of pressing "Przerwij" in turn (WadyPrzerwania) on the act `akt` of the window
+// `okno` behind the file `plik` another program holds, the clerk's next step `przed` first (the
+// act before has ended): what is wrong, each line headed by the way; the act's one box that of
+// a wait on the file stopped, saying `slowa`, and what `poPrzerwaniu` finds after it. `obejrzane`
+// counts the ways tried.
+inline QStringList KazdePrzerwanie(Urzednik& u, QWidget* okno, const QString& plik, const QString& slowa,
+                                   const std::function<QStringList()>& przed, const std::function<void()>& akt,
+                                   const std::function<QStringList(PodczasCzekania&)>& poPrzerwaniu, int& obejrzane) {
+    QStringList wady;
+    for (const SposobPrzerwania& sposob : SposobyPrzerwania) {
+        const QString stan = QString::fromLatin1(sposob.nazwa) + QStringLiteral(": ");
+        u.fx.messages.clear();
+        wady << przed();
+        PodczasCzekania podczas(okno);
+        const QStringList wadyPrzerwania = WadyPrzerwania(podczas, sposob, akt);
+        ++obejrzane;
+        wady << wadyPrzerwania;
+        if (podczas.przerwijOd() < 0) continue;
+        const QStringList t = u.fx.messages.texts();
+        if (u.fx.messages.titles() != QStringList{TytulBazyZajetej} || !t[0].startsWith(PrzerwanyPoczatek(plik)) ||
+            !t[0].contains(slowa))
+            wady << stan + QStringLiteral("boxes [%1]").arg(Pudla(u));
+        for (const QString& w : poPrzerwaniu(podczas)) wady << stan + w;
+    }
+    return wady;
+}
+
 }  // namespace tavrel::test

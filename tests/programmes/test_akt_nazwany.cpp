@@ -98,8 +98,7 @@ class ZapisZPolaPrzerwanyTest : public QObject, StanowiskoNaSerwerze {
 private Q_SLOTS:
     void initTestCase() { start(); }
     void init() {
-        wyczyscSchematy();
-        krotkieGranice();
+        nowyPrzypadek();
         sql::Database::setBusyTimeoutMs(2000);
     }
     void cleanup() { sprzataj(); }

@@ -108,10 +108,7 @@ class NiemySerwerTest : public QObject, StanowiskoNaSerwerze {
 
 private Q_SLOTS:
     void initTestCase() { start(); }
-    void init() {
-        wyczyscSchematy();
-        krotkieGranice();
-    }
+    void init() { nowyPrzypadek(); }
     void cleanup() { sprzataj(); }
 
     // The one test of a mute server's finding at the program's figures: its ten seconds of
@@ -382,10 +379,7 @@ class ZatrzymanyAktTest : public QObject, StanowiskoNaSerwerze {
 
 private Q_SLOTS:
     void initTestCase() { start(); }
-    void init() {
-        wyczyscSchematy();
-        krotkieGranice();
-    }
+    void init() { nowyPrzypadek(); }
     void cleanup() { sprzataj(); }
     // The statement's bound in force (the shortest, a lock's wait set short).
     static qint64 granica() { return sql::granicaPoleceniaMs(); }
@@ -655,10 +649,7 @@ class PrzerwanyAktTest : public QObject, StanowiskoNaSerwerze {
 
 private Q_SLOTS:
     void initTestCase() { start(); }
-    void init() {
-        wyczyscSchematy();
-        krotkieGranice();
-    }
+    void init() { nowyPrzypadek(); }
     void cleanup() { sprzataj(); }
 
     // The herd number's box of a herd seat's frame on a stuck server, "Przerwij" pressed as

@@ -54,6 +54,11 @@ struct StanowiskoWlasnegoSerwera {
                                             "LOOP EXECUTE format('DROP SCHEMA %I CASCADE', n); END LOOP; END $$"),
                              nullptr, QStringLiteral("biuro")));
     }
+    // Each case's start: every schema of a case before gone, the waits' bounds short.
+    void nowyPrzypadek() {
+        wyczyscSchematy();
+        krotkieGranice();
+    }
     // After each case: the server going on, the program's own bounds, its server as before.
     void sprzataj() {
         if (serwer_) serwer_->wznow();
