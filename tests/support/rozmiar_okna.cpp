@@ -339,13 +339,11 @@ QHash<QWidget*, QRect> miejscaKontrolek(QWidget* okno) {
     return m;
 }
 
-// The window resized and, under a window manager, waited for until the manager's answers to
-// this and any earlier resize have come (the window standing still at its size).
-void ustalRozmiar(QWidget* okno, QSize rozmiar, bool czekaj = true) {
-    if (okno->size() == rozmiar && !czekaj) return;
-    okno->resize(rozmiar);
-    QApplication::processEvents();
-    if (!czekaj || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+// Under a window manager, the window waited for until the manager's answers to its resizes
+// have come (the window standing still at its size, what answers its size done); at once
+// elsewhere.
+void doczekajSpoczynku(QWidget* okno) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     QSize bylo;
     for (int i = 0, stoi = 0; i < 50 && stoi < 3; ++i) {
         QThread::msleep(20);
@@ -353,6 +351,16 @@ void ustalRozmiar(QWidget* okno, QSize rozmiar, bool czekaj = true) {
         stoi = okno->size() == bylo ? stoi + 1 : 0;
         bylo = okno->size();
     }
+}
+
+// The window resized and, under a window manager, waited for until the manager's answers to
+// this and any earlier resize have come (the window standing still at its size).
+void ustalRozmiar(QWidget* okno, QSize rozmiar, bool czekaj = true) {
+    if (okno->size() == rozmiar && !czekaj) return;
+    okno->resize(rozmiar);
+    QApplication::processEvents();
+    if (!czekaj) return;
+    doczekajSpoczynku(okno);
     if (okno->size() != rozmiar) {
         okno->resize(rozmiar);
         QApplication::processEvents();
@@ -607,13 +615,30 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
             wady = wady.mid(0, 8);
             wady << QStringLiteral("… %1 faults in all").arg(ile);
         }
-        for (const QString& l : std::as_const(wady)) w << przy + l;
+        QStringList l;
+        for (const QString& x : std::as_const(wady)) l << przy + x;
+        return l;
+    };
+    const auto naNajmniejszym = [&](QSize najmniej) {
+        QStringList l = sprawdz(najmniej);
+        for (const QString& x : PustePasmaWPoprzek(okno) + PustePasmaWRamkach(okno) + MarginesyRamekNierowne(okno))
+            l << QStringLiteral("%1 at its least size %2×%3: ").arg(stan).arg(najmniej.width()).arg(najmniej.height()) + x;
+        return l;
+    };
+    // (under a window manager an answer to an earlier resize can still be on its way as the
+    // window is first looked at, on a loaded machine: a fault is looked for again once the
+    // window, dragged once more, stands still, and what stays is told)
+    const auto poSpoczynku = [&](QStringList wady, QSize cel, const auto& znowu) {
+        if (wady.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb")) return wady;
+        doczekajSpoczynku(okno);
+        PrzeciagnietyDo(okno, cel);
+        doczekajSpoczynku(okno);
+        return znowu(okno->size());
     };
     const QSize najmniej = PrzeciagnietyDo(okno, QSize(1, 1));
-    sprawdz(najmniej);
-    for (const QString& l : PustePasmaWPoprzek(okno) + PustePasmaWRamkach(okno) + MarginesyRamekNierowne(okno))
-        w << QStringLiteral("%1 at its least size %2×%3: ").arg(stan).arg(najmniej.width()).arg(najmniej.height()) + l;
-    if (const QSize nizej = PrzeciagnietyDo(okno, najmniej - QSize(100, 100)); nizej != najmniej) sprawdz(nizej);
+    w << poSpoczynku(naNajmniejszym(najmniej), QSize(1, 1), naNajmniejszym);
+    if (const QSize cel = najmniej - QSize(100, 100), nizej = PrzeciagnietyDo(okno, cel); nizej != najmniej)
+        w << poSpoczynku(sprawdz(nizej), cel, sprawdz);
     okno->resize(byl);
     QApplication::processEvents();
     // and dragged larger, maximised and restored
