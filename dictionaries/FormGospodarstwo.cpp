@@ -10,6 +10,7 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/okna/desktop.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
@@ -47,6 +48,8 @@ FormGospodarstwo::FormGospodarstwo(QWidget* parent) : OknoRejestru(parent), ui(s
                           {QStringLiteral("Gmina"), QStringLiteral("Gmina")}});
     ramka_.przygotuj(DataDane, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
     ui->FrameCzekaj->hide();
+    // (kept at the window's middle by the window itself, see resizeEvent)
+    KladzionaPrzezOkno(ui->FrameCzekaj);
     ui->ComZnajdz->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     WypelnijSzukajWg(ui->ComboSzukajWg, ui->TextSzuk, {QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel")});

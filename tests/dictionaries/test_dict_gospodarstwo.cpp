@@ -53,6 +53,19 @@ struct Okno {
     bool ramka() { return kontrolka(&w, "FrameLabor")->isVisible(); }
 };
 
+// The register filled and opened on a screen of 1024×768, its frame opened or not.
+struct NaPulpicie {
+    const test::Pulpit pulpit{QSize(1024, 768)};
+    Slowniki s;
+    std::optional<Okno> okno;
+    Okno& o;
+    explicit NaPulpicie(bool ramka) : o((rejestr(s), okno.emplace())) {
+        QApplication::processEvents();
+        if (ramka) klik(&o.w, "ComLaborDod");
+        QApplication::processEvents();
+    }
+};
+
 // A window the pick writes into: the boxes of the batch windows or of the farm windows.
 struct OknoCelu : QWidget {
     QMap<QString, QLineEdit*> pola;
@@ -377,13 +390,8 @@ private Q_SLOTS:
     }
     void itsButtonsKeepOneGapAsTheWindowIsMadeLow() {
         QFETCH(bool, ramka);
-        const test::Pulpit pulpit(QSize(1024, 768));
-        Slowniki s;
-        rejestr(s);
-        Okno o;
-        QApplication::processEvents();
-        if (ramka) klik(&o.w, "ComLaborDod");
-        QApplication::processEvents();
+        NaPulpicie n(ramka);
+        Okno& o = n.o;
         const int odstep = kontrolka(&o.w, "ComLaborKor")->y() - kontrolka(&o.w, "ComLaborDod")->geometry().bottom() - 1;
         const QSize najmniej = test::PrzeciagnietyDo(&o.w, QSize(1, 1));
         for (int h = o.w.height(); h <= najmniej.height() + 120; h += 20) {
@@ -395,6 +403,48 @@ private Q_SLOTS:
                 QVERIFY2(przerwa >= odstep, qPrintable(QStringLiteral("%1 px between %2 and %3 at a height of %4")
                                                            .arg(przerwa).arg(QLatin1String(kolejne[i - 1]), QLatin1String(kolejne[i])).arg(h)));
             }
+        }
+    }
+
+
+    // Its controls stand where its size puts them, whatever sizes it was dragged through
+    // before (the wait frame its window keeps at its middle carries no place it had at the
+    // size before, which moved the list's bar up or down), at and about
+    // its least size as it is opened and with its frame open.
+    void itsPlacesFollowFromItsSizeAlone_data() { itsButtonsKeepOneGapAsTheWindowIsMadeLow_data(); }
+    void itsPlacesFollowFromItsSizeAlone() {
+        QFETCH(bool, ramka);
+        NaPulpicie n(ramka);
+        Okno& o = n.o;
+        const QSize najmniej = test::PrzeciagnietyDo(&o.w, QSize(1, 1));
+        const auto miejsca = [&] {
+            QStringList r;
+            for (QWidget* k : o.w.findChildren<QWidget*>())
+                if (k->isVisibleTo(&o.w) && !k->objectName().isEmpty())
+                    r << QStringLiteral("%1 %2,%3 %4×%5").arg(k->objectName()).arg(k->x()).arg(k->y()).arg(k->width()).arg(k->height());
+            r.sort();
+            return r;
+        };
+        for (const QSize cel : {najmniej, najmniej + QSize(0, 10), najmniej + QSize(40, 60)}) {
+            o.w.resize(cel);
+            QApplication::processEvents();
+            const QStringList wprost = miejsca();
+            // (through every size of a grid over the room from the least size to the screen's)
+            for (int i = 0; i <= 6; ++i)
+                for (int j = 0; j <= 6; ++j) {
+                    const QSize przez(najmniej.width() + (1024 - najmniej.width()) * i / 6, najmniej.height() + (740 - najmniej.height()) * j / 6);
+                    o.w.resize(przez);
+                    QApplication::processEvents();
+                    o.w.resize(cel);
+                    QApplication::processEvents();
+                    const QStringList teraz = miejsca();
+                    QStringList inne;
+                    for (const QString& m : teraz)
+                        if (!wprost.contains(m)) inne << m;
+                    QVERIFY2(inne.isEmpty(), qPrintable(QStringLiteral("at %1×%2 through %3×%4: %5")
+                                                            .arg(cel.width()).arg(cel.height()).arg(przez.width()).arg(przez.height())
+                                                            .arg(inne.join(QStringLiteral("; ")))));
+                }
         }
     }
 

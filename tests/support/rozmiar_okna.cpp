@@ -46,6 +46,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace tavrel::test {
@@ -425,6 +426,45 @@ void ramkaOsiadla(QWidget* okno) {
     }
 }
 
+// Each control (at most a few told) not at the place it had in `miejsca`, headed by `jak`.
+QStringList PrzesunieteKontrolki(QWidget* okno, const QHash<QWidget*, QRect>& miejsca, const QString& jak) {
+    QStringList w;
+    const QHash<QWidget*, QRect> potem = miejscaKontrolek(okno);
+    int roznych = 0;
+    for (auto i = miejsca.cbegin(); i != miejsca.cend(); ++i) {
+        const QRect r = potem.value(i.key());
+        if (r == i.value() || ++roznych > 4) continue;
+        w << QStringLiteral("%1: %2 at %3, was at %4")
+                 .arg(jak, OpisKontrolki(i.key()), r.isNull() ? QStringLiteral("nowhere") : OpisMiejsca(r), OpisMiejsca(i.value()));
+    }
+    return w;
+}
+
+// The window, standing at its size, taken through other sizes of the working area and back
+// (a drag of the clerk's, a manager's answers in between): each control not where it stood
+// at this size, its place a matter of the size alone. Offscreen, where a resize costs
+// nothing; under a window manager the restore after maximising stands for it.
+QStringList PrzezInneRozmiary(QWidget* okno, const QString& stan) {
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") || obszar.isEmpty()) return {};
+    const QSize stal = okno->size();
+    const QHash<QWidget*, QRect> miejsca = miejscaKontrolek(okno);
+    const QSize od = okno->minimumSize().expandedTo(QSize(1, 1)).boundedTo(obszar);
+    static constexpr std::array<std::pair<int, int>, 4> Czesci{{{1, 6}, {6, 2}, {3, 4}, {8, 8}}};
+    for (const auto& [x, y] : Czesci) {
+        const QSize przez(od.width() + (obszar.width() - od.width()) * x / 8, od.height() + (obszar.height() - od.height()) * y / 8);
+        okno->resize(przez);
+        QApplication::processEvents();
+        okno->resize(stal);
+        QApplication::processEvents();
+        if (okno->size() != stal) break;
+        const QStringList l =
+            PrzesunieteKontrolki(okno, miejsca, QStringLiteral("%1 dragged to %2×%3 and back").arg(stan).arg(przez.width()).arg(przez.height()));
+        if (!l.isEmpty()) return l;
+    }
+    return {};
+}
+
 }  // namespace
 
 QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
@@ -487,14 +527,9 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
                         .arg(okno->height())
                         .arg(stal.width())
                         .arg(stal.height());
-    const QHash<QWidget*, QRect> potem = miejscaKontrolek(okno);
-    int roznych = 0;
-    for (auto i = miejsca.cbegin(); i != miejsca.cend(); ++i) {
-        const QRect r = potem.value(i.key());
-        if (r == i.value() || ++roznych > 4) continue;
-        w << QStringLiteral("%1 maximised and restored: %2 at %3, was at %4")
-                 .arg(stan, OpisKontrolki(i.key()), r.isNull() ? QStringLiteral("nowhere") : OpisMiejsca(r), OpisMiejsca(i.value()));
-    }
+    const QString wrocone = stan + QStringLiteral(" maximised and restored");
+    w << PrzesunieteKontrolki(okno, miejsca, wrocone);
+    if (w.isEmpty()) w << PrzezInneRozmiary(okno, stan);
     return w;
 }
 
@@ -637,6 +672,8 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     };
     const QSize najmniej = PrzeciagnietyDo(okno, QSize(1, 1));
     w << poSpoczynku(naNajmniejszym(najmniej), QSize(1, 1), naNajmniejszym);
+    // (where the controls crowd, a place kept from a size before shows the most)
+    if (w.isEmpty()) w << PrzezInneRozmiary(okno, stan + QStringLiteral(" at its least size"));
     if (const QSize cel = najmniej - QSize(100, 100), nizej = PrzeciagnietyDo(okno, cel); nizej != najmniej)
         w << poSpoczynku(sprawdz(nizej), cel, sprawdz);
     okno->resize(byl);

@@ -27,6 +27,7 @@ namespace {
 constexpr char Rosnace[] = "tavrelRosnijZOknem";
 constexpr char NadLista[] = "tavrelRamkaNadLista";
 constexpr char PonadLista[] = "tavrelRamkaPonadLista";
+constexpr char PrzezOkno[] = "tavrelKladzionaPrzezOkno";
 constexpr char NazwyWRamceNazwa[] = "tavrelNazwyWRamce";
 constexpr char Liczba[] = "tavrelPoleLiczby";
 constexpr char Najszerszy[] = "tavrelNajszerszy";
@@ -34,6 +35,9 @@ constexpr char Najszerszy[] = "tavrelNajszerszy";
 constexpr int Razem = 14;
 // The least room kept between a control and the window's edge.
 constexpr int Margines = 10;
+
+// A control left to another: a frame following its list, or one its window places itself.
+bool zostawiona(const QWidget* w) { return w->property(NadLista).toBool() || w->property(PrzezOkno).toBool(); }
 
 bool rozciagana(const QWidget* w) {
     return qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
@@ -150,7 +154,7 @@ private:
                 p.projekt = QRect(p.w->pos() - p.przesuniete, p.w->size());
         Os x, y;
         for (const Pozycja& p : pozycje_) {
-            if (!p.w || !rozciagana(p.w) || p.w->property(NadLista).toBool()) continue;
+            if (!p.w || !rozciagana(p.w) || zostawiona(p.w)) continue;
             const QSize n = najmniejszyRozmiar(p.w, p.projekt.size());
             x.dodaj(p.projekt.left(), p.projekt.right() + 1, n.width());
             y.dodaj(p.projekt.top(), p.projekt.bottom() + 1, n.height());
@@ -164,7 +168,7 @@ private:
             while (grupa[i] != i) i = grupa[i] = grupa[grupa[i]];
             return i;
         };
-        const auto stala = [&](const Pozycja& p) { return p.w && !rozciagana(p.w) && !p.w->property(NadLista).toBool(); };
+        const auto stala = [&](const Pozycja& p) { return p.w && !rozciagana(p.w) && !zostawiona(p.w); };
         for (size_t i = 0; i < pozycje_.size(); ++i)
             for (size_t j = i + 1; j < pozycje_.size(); ++j)
                 if (stala(pozycje_[i]) && stala(pozycje_[j]) &&
@@ -205,7 +209,7 @@ private:
             }
         for (size_t i = 0; i < pozycje_.size(); ++i) {
             Pozycja& p = pozycje_[i];
-            if (!p.w || p.w->property(NadLista).toBool()) continue;
+            if (!p.w || zostawiona(p.w)) continue;
             QRect r;
             if (rozciagana(p.w)) {
                 r = QRect(QPoint(x.f(p.projekt.left()), y.f(p.projekt.top())),
@@ -499,6 +503,10 @@ void RosnijZOknem(QWidget* okno) {
     if (!okno || okno->layout() || okno->property(Rosnace).toBool()) return;
     okno->setProperty(Rosnace, true);
     new RosnaceOkno(okno);
+}
+
+void KladzionaPrzezOkno(QWidget* kontrolka) {
+    if (kontrolka) kontrolka->setProperty(PrzezOkno, true);
 }
 
 bool RamkaPonadLista(const QWidget* ramka) { return ramka && ramka->property(PonadLista).toBool(); }

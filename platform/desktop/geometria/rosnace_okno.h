@@ -23,9 +23,16 @@ namespace tavrel {
 //   another apart come no nearer each other than the window's buttons stand in a column (one
 //   gap in a squeezed column of buttons), as far as the window's height allows; a caption
 //   spanning a list's width stretches with it;
-// - a frame kept over a list (RamkaNadLista) is left to follow its list.
+// - a frame kept over a list (RamkaNadLista) is left to follow its list, and a control its
+//   window places itself (KladzionaPrzezOkno) to the window.
+// The places follow from the window's size alone, whatever sizes it went through before.
 // Once per window; a window whose content was put onto a scrolled page is left to the page.
 void RosnijZOknem(QWidget* okno);
+
+// The control `kontrolka` placed by its window itself at every size (a wait frame kept at the
+// window's middle): the placement above neither moves it nor lets it stand with the others or
+// keep them a gap away, so that where it was put at the size before decides nothing at this one.
+void KladzionaPrzezOkno(QWidget* kontrolka);
 
 // The frame `ramka` (placed by hand in the window holding `lista`) kept over the whole of
 // `lista` whenever it is shown or the list moves or changes its size: at the list's place,
