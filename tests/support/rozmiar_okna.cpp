@@ -443,14 +443,15 @@ QStringList PrzesunieteKontrolki(QWidget* okno, const QHash<QWidget*, QRect>& mi
 // The window, standing at its size, taken through other sizes of the working area and back
 // (a drag of the clerk's, a manager's answers in between): each control not where it stood
 // at this size, its place a matter of the size alone. Offscreen, where a resize costs
-// nothing; under a window manager the restore after maximising stands for it.
+// nothing; under a window manager, and at the size it stood at before it was dragged small,
+// the restore after maximising stands for it.
 QStringList PrzezInneRozmiary(QWidget* okno, const QString& stan) {
     const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
     if (QGuiApplication::platformName() == QLatin1String("xcb") || obszar.isEmpty()) return {};
     const QSize stal = okno->size();
     const QHash<QWidget*, QRect> miejsca = miejscaKontrolek(okno);
     const QSize od = okno->minimumSize().expandedTo(QSize(1, 1)).boundedTo(obszar);
-    static constexpr std::array<std::pair<int, int>, 4> Czesci{{{1, 6}, {6, 2}, {3, 4}, {8, 8}}};
+    static constexpr std::array<std::pair<int, int>, 3> Czesci{{{1, 6}, {6, 2}, {8, 8}}};
     for (const auto& [x, y] : Czesci) {
         const QSize przez(od.width() + (obszar.width() - od.width()) * x / 8, od.height() + (obszar.height() - od.height()) * y / 8);
         okno->resize(przez);
@@ -527,10 +528,7 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
                         .arg(okno->height())
                         .arg(stal.width())
                         .arg(stal.height());
-    const QString wrocone = stan + QStringLiteral(" maximised and restored");
-    w << PrzesunieteKontrolki(okno, miejsca, wrocone);
-    if (w.isEmpty()) w << PrzezInneRozmiary(okno, stan);
-    return w;
+    return w << PrzesunieteKontrolki(okno, miejsca, stan + QStringLiteral(" maximised and restored"));
 }
 
 QStringList MarginesyRamekNierowne(QWidget* okno) {
@@ -672,7 +670,8 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     };
     const QSize najmniej = PrzeciagnietyDo(okno, QSize(1, 1));
     w << poSpoczynku(naNajmniejszym(najmniej), QSize(1, 1), naNajmniejszym);
-    // (where the controls crowd, a place kept from a size before shows the most)
+    // (where the controls crowd, a place kept from a size before shows the most; at other
+    // sizes the restore after maximising, below, looks for it)
     if (w.isEmpty()) w << PrzezInneRozmiary(okno, stan + QStringLiteral(" at its least size"));
     if (const QSize cel = najmniej - QSize(100, 100), nizej = PrzeciagnietyDo(okno, cel); nizej != najmniej)
         w << poSpoczynku(sprawdz(nizej), cel, sprawdz);

@@ -77,7 +77,8 @@ QSize PrzeciagnietyDo(QWidget* okno, QSize rozmiar);
 // The window dragged to its least size (as small as it lets itself be made) and 100 px
 // below that each way: at each size every control whole and reached (scrolling where the
 // window scrolls) and none over another (WadyRozmiaru), at the least size no empty band
-// across it (PustePasmaWPoprzek) and one margin each side of an open frame (MarginesyRamekNierowne);
+// across it (PustePasmaWPoprzek) and one margin each side of an open frame (MarginesyRamekNierowne),
+// and offscreen, dragged from it to larger sizes and back, every control where it stood;
 // then dragged larger, maximised and
 // restored (WadyRosniecia). The window is given back its size;
 // a maximised window is left as it is. One line each, headed by `stan` and the size.
