@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -659,10 +660,18 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
         return l;
     };
     // (under a window manager an answer to an earlier resize can still be on its way as the
-    // window is first looked at, on a loaded machine: a fault is looked for again once the
-    // window, dragged once more, stands still, and what stays is told)
+    // window is first looked at, on a loaded machine, and with it the window guard's least
+    // size measured a moment after a restore, 100 ms on: a fault is looked for again once
+    // that moment has passed and the window, dragged once more, stands still, and what stays
+    // is told)
     const auto poSpoczynku = [&](QStringList wady, QSize cel, const auto& znowu) {
         if (wady.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb")) return wady;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300) {
+            QThread::msleep(20);
+            QApplication::processEvents();
+        }
         doczekajSpoczynku(okno);
         PrzeciagnietyDo(okno, cel);
         doczekajSpoczynku(okno);
