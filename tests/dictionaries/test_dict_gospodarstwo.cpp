@@ -57,9 +57,9 @@ struct Okno {
 struct NaPulpicie {
     const test::Pulpit pulpit{QSize(1024, 768)};
     Slowniki s;
-    std::optional<Okno> okno;
-    Okno& o;
-    explicit NaPulpicie(bool ramka) : o((rejestr(s), okno.emplace())) {
+    const bool wpisany = (rejestr(s), true);  // (the register filled before it is opened)
+    Okno o;
+    explicit NaPulpicie(bool ramka) {
         QApplication::processEvents();
         if (ramka) klik(&o.w, "ComLaborDod");
         QApplication::processEvents();
