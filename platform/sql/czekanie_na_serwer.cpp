@@ -107,8 +107,12 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
     QFuture<void> wywolanie = jak.uruchom ? jak.uruchom(std::move(zadanie)) : naPuli(std::move(zadanie));
     dodajDoCzuwania(c);
     auto wypisz = qScopeGuard([&] { usunZCzuwania(c); });
+    // A call refused before it ran (its connection closed) fails at once, in its future
+    // alone: nothing of it is waited for.
+    const bool juz = c->gotowe.tryAcquire();
+    if (!juz && wywolanie.isFinished()) wywolanie.waitForFinished();
     // Most calls end within a few milliseconds, no event turned meanwhile.
-    if (!c->gotowe.tryAcquire(1, PierwszaChwilaMs)) {
+    if (!juz && !c->gotowe.tryAcquire(1, PierwszaChwilaMs)) {
         // The receiver of what the watch tells this wait, and the loop the wait turns.
         QEventLoop petla;
         ustawOdbiorce(*c, &petla);
@@ -192,7 +196,8 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
             if (zostawione) *zostawione = true;
             return c->koniec();
         }
-        // (a call refused before it ran, its connection closed, fails in its future alone)
+        // (a call refused before it ran, its connection closed as it was handed over, fails
+        // in its future alone)
         wywolanie.waitForFinished();
     }
     if (c->blad) std::rethrow_exception(c->blad);

@@ -196,6 +196,7 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     if (czekanie && czekanie->blad())
         throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));
     zakonczPrzyWyjsciu();
+    WatekPolaczenia::nowy(name);
     const auto otwarcie = std::make_shared<Otwarcie>();
     const KoniecCzekania k = naLaczu(name, Oczekiwanie::Polaczenie, [name, s = *s, opcje, otwarcie] {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);

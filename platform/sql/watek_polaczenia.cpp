@@ -152,6 +152,7 @@ struct Rejestr {
     // The threads whose connection is being closed or closed: waited for at the program's
     // end, their objects let go once they have ended.
     QList<std::shared_ptr<WatekPolaczenia::Stan>> konczace;
+    bool koniecProgramu = false;  // every connection's end handed over: no thread started after it
 };
 Rejestr& rejestrWatkow() {
     static Rejestr* const r = new Rejestr;  // never destroyed: a closing thread may outlive the statics
@@ -169,9 +170,23 @@ WatekPolaczenia::WatekPolaczenia(const QString& name) : stan(std::make_shared<St
 
 WatekPolaczenia::~WatekPolaczenia() = default;
 
+std::shared_ptr<WatekPolaczenia> WatekPolaczenia::zamkniety(const QString& name) {
+    std::shared_ptr<WatekPolaczenia> w(new WatekPolaczenia(name));
+    w->stan->zamykane = true;
+    return w;
+}
+
 std::shared_ptr<WatekPolaczenia> WatekPolaczenia::dla(const QString& name) {
     Rejestr& r = rejestrWatkow();
     std::lock_guard<std::mutex> l(r.m);
+    if (auto w = r.watki.value(name)) return w;
+    return zamkniety(name);
+}
+
+std::shared_ptr<WatekPolaczenia> WatekPolaczenia::nowy(const QString& name) {
+    Rejestr& r = rejestrWatkow();
+    std::lock_guard<std::mutex> l(r.m);
+    if (r.koniecProgramu) return zamkniety(name);
     if (auto w = r.watki.value(name)) return w;
     sprzatnijZakonczone(r);
     std::shared_ptr<WatekPolaczenia> w(new WatekPolaczenia(name));
@@ -226,6 +241,7 @@ void WatekPolaczenia::zakonczWszystkie() {
     QStringList nazwy;
     {
         std::lock_guard<std::mutex> l(r.m);
+        r.koniecProgramu = true;
         nazwy = r.watki.keys();
     }
     for (const QString& n : nazwy) zakoncz(n, true);

@@ -30,7 +30,14 @@ namespace tavrel::sql {
 
 class WatekPolaczenia {
 public:
-    // The thread of the connection `name`, started when it has none.
+    // The thread of the connection `name` being made, started here; once the program's end
+    // has begun, none is started and the stand-in of `dla` is given instead.
+    static std::shared_ptr<WatekPolaczenia> nowy(const QString& name);
+    // The thread of the connection `name`; for a connection without one (its closing handed
+    // over, or never made) a stand-in that refuses every call at once. A closed connection's
+    // name is never given a thread again: Qt keeps a connection under its name until its own
+    // thread has removed it, and a second thread reaching for it meanwhile would take a hold
+    // of it across threads.
     static std::shared_ptr<WatekPolaczenia> dla(const QString& name);
     // Its thread, or null.
     static std::shared_ptr<WatekPolaczenia> znajdz(const QString& name);
@@ -73,6 +80,8 @@ public:
 
 private:
     explicit WatekPolaczenia(const QString& name);
+    // The stand-in of a connection without a thread (no call handed to it runs).
+    static std::shared_ptr<WatekPolaczenia> zamkniety(const QString& name);
     std::shared_ptr<Stan> stan;
 };
 

@@ -996,7 +996,6 @@ private Q_SLOTS:
     void aCallHandedOverAsTheLinksCloseRunsOrFailsAtOnce() {
         QTemporaryDir folder;
         QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer czas;
         czas.start();
         p.start(test::childProgram(), test::childArguments(QStringLiteral("zamkniecieWTrakcie"),
@@ -1006,7 +1005,12 @@ private Q_SLOTS:
             if (p.state() != QProcess::NotRunning && !p.waitForFinished(10000)) p.kill();
         });
         const QString wynik = liniaDziecka(p, 30000);
-        QVERIFY(p.waitForFinished(10000));
+        // (a process already ended is not waited for)
+        if (p.state() != QProcess::NotRunning) QVERIFY(p.waitForFinished(10000));
+        // A connection reached from a thread not its own is a fault even where the process
+        // happens to survive it (Qt only warns, then may free it on the wrong thread).
+        const QString bledy = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && !bledy.contains(QStringLiteral("QSql")), qPrintable(bledy));
         qInfo("%s (threads ended, the longest call after the end began in ms), in %lld ms", qPrintable(wynik), czas.elapsed());
         QVERIFY2(wynik.startsWith(QStringLiteral("zamkniete ")), qPrintable(wynik));
         QCOMPARE(wynik.section(u' ', 1, 1).toInt(), WatkiZamkniecia);
