@@ -183,17 +183,15 @@ std::shared_ptr<WatekPolaczenia> WatekPolaczenia::dla(const QString& name) {
     return zamkniety(name);
 }
 
-std::shared_ptr<WatekPolaczenia> WatekPolaczenia::nowy(const QString& name) {
+void WatekPolaczenia::nowy(const QString& name) {
     Rejestr& r = rejestrWatkow();
     std::lock_guard<std::mutex> l(r.m);
-    if (r.koniecProgramu) return zamkniety(name);
-    if (auto w = r.watki.value(name)) return w;
+    if (r.koniecProgramu || r.watki.contains(name)) return;
     sprzatnijZakonczone(r);
     std::shared_ptr<WatekPolaczenia> w(new WatekPolaczenia(name));
     w->stan->robotnik = new QObject;
     w->stan->watek = nowyWatek(QStringLiteral("tavrel:") + name, w->stan->robotnik);
     r.watki.insert(name, w);
-    return w;
 }
 
 std::shared_ptr<WatekPolaczenia> WatekPolaczenia::znajdz(const QString& name) {

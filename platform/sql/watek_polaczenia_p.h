@@ -30,9 +30,9 @@ namespace tavrel::sql {
 
 class WatekPolaczenia {
 public:
-    // The thread of the connection `name` being made, started here; once the program's end
-    // has begun, none is started and the stand-in of `dla` is given instead.
-    static std::shared_ptr<WatekPolaczenia> nowy(const QString& name);
+    // Starts the thread of the connection `name` being made; none once the program's end has
+    // begun (its calls then meet the stand-in of `dla`).
+    static void nowy(const QString& name);
     // The thread of the connection `name`; for a connection without one (its closing handed
     // over, or never made) a stand-in that refuses every call at once. A closed connection's
     // name is never given a thread again: Qt keeps a connection under its name until its own
