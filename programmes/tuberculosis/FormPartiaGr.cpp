@@ -680,9 +680,7 @@ bool FormPartiaGr::usunSiedzibe() {
 void FormPartiaGr::pobierzSiedzibe() {
     NumerZEdycji = PowiatZRejestru = false;
     const QString kod = QStringLiteral("Gr");
-    const bool pokazane =
-        ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan(kod) : wspolne::PokazRejestrGospodarstw(kod);
-    if (pokazane) wspolne::FokusPoPobraniu(polaSiedziby());
+    if (wspolne::PokazPlanLubRejestr(ui->CheckPobierzPlan->isChecked(), kod)) wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartiaGr::szukajNumeru(const QEvent* wyjscie) {
