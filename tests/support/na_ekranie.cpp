@@ -2007,8 +2007,8 @@ const QRegularExpression Otwierajace(
 const QRegularExpression Zamykajace(QStringLiteral("^Com(Anuluj|ZamknijFr|ZamkFr|ZamkSz|LaborRez)"));
 // The buttons that close their window or end its lookup, which a walk clicking every button
 // leaves alone (KazdyPrzycisk).
-const QRegularExpression KonczaceOkno(
-    QStringLiteral("^(Com|cmd)(Zamk|Zamknij|LaborZamk|Koniec|End|Exit|Uzyj|OK|Ok|Cancel|Anuluj|Zakoncz)$"), QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression KonczaceOkno(QStringLiteral("^(Com|cmd)(Zamk|Zamknij|LaborZamk|Koniec|End|Exit|Uzyj|OK|Cancel|Anuluj|Zakoncz)$"),
+                                      QRegularExpression::CaseInsensitiveOption);
 // Whether the walks click every button (KazdyPrzycisk).
 bool kazdyPrzycisk = false;
 
