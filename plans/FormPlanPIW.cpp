@@ -388,12 +388,7 @@ void FormPlanPIW::przelaczDrukowanie() {
 }
 
 void FormPlanPIW::przydzial() {
-    QDialog* okno = oknoPrzydzialu ? oknoPrzydzialu() : nullptr;
-    if (!okno) {
-        PokazInfo(QStringLiteral("Przydział siedzib stad lekarzom nie jest jeszcze dostępny w tej wersji programu."),
-                  QStringLiteral("INFORMACJA"));
-        return;
-    }
+    QDialog* okno = oknoPrzydzialu();
     const QString t = tabela();
     auto pole = [okno](const char* nazwa) { return okno->findChild<QCheckBox*>(QString::fromLatin1(nazwa)); };
     auto ustaw = [&](const char* nazwa, std::optional<bool> zaznacz, bool wlacz) {

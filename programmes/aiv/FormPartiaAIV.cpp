@@ -290,7 +290,7 @@ void FormPartiaAIV::pobierzSiedzibe() {
         PokazInfo(KomunikatBrakuWSalmonelli(wni), QStringLiteral("INFORMACJA"));
     }
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("AIV"), QString(),
-                             QString(), [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
+                             QString());
 }
 
 // ================================================================== print

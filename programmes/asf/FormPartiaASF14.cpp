@@ -277,8 +277,7 @@ void FormPartiaASF14::pobierzSiedzibe() {
     // The monitoring plan only in voivodeship "14"; the window follows CheckPobierzPlan alone.
     const bool monitoring = ui->CheckPobierzPlanM->isChecked() && wojewodztwo() == QLatin1String("14");
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("ASF14"),
-                             monitoring ? QStringLiteral("Asf14M") : QString(), QStringLiteral("SWINIE"),
-                             [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
+                             monitoring ? QStringLiteral("Asf14M") : QString(), QStringLiteral("SWINIE"));
 }
 
 QString FormPartiaASF14::PlecCLab(const QString& plec) {

@@ -468,8 +468,7 @@ void FormPartiaAuj::pobierzSiedzibe() {
     const bool monitoring =
         wojewodztwo() == QLatin1String("14") && DataPartia->tekst(QStringLiteral("BadanieNr")) == QLatin1String("M");
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("Auj"),
-                             monitoring ? QStringLiteral("AujM") : QString(), QStringLiteral("SWINIE"),
-                             [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
+                             monitoring ? QStringLiteral("AujM") : QString(), QStringLiteral("SWINIE"));
 }
 
 // One building with pigs (its count exactly "1").

@@ -225,8 +225,10 @@ void OknoRachunkowZapisanych::wyslij() {
         QString adresat;
         const auto piw = g().BazaStale.first(QStringLiteral("SELECT Email FROM PIW WHERE IDPIW = ?"),
                                              {EtykietaGlowna(QStringLiteral("LabelKodPiw"))});
+        // An office whose address was never entered (its row the program made itself when the
+        // district code was saved) gives the empty recipient as a missing row does: the clerk
+        // fills it in the mail program.
         if (piw) {
-            if (piw->value(QStringLiteral("Email")).isNull()) throw BladNull();
             adresat = piw->text(QStringLiteral("Email")).trimmed();
         } else if (!Pytanie(QStringLiteral("Brak adresata wiadomości w bazie PIW!\rCzy chcesz wysłać mimo to?"), QStringLiteral("Wysyłanie!"))) {
             return;

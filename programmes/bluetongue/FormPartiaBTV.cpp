@@ -367,7 +367,7 @@ std::optional<wspolne::WynikSiedziby> FormPartiaBTV::zapiszDaneSiedziby() {
 
 void FormPartiaBTV::pobierzSiedzibe() {
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("BTV"), QString(),
-                             QStringLiteral("BYDLO"), [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
+                             QStringLiteral("BYDLO"));
 }
 
 // ================================================================== search, deletion

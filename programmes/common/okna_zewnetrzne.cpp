@@ -1,6 +1,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 
 #include "core/wydruk.h"
+#include "dictionaries/wybor.h"
 #include "platform/desktop/okna/messages.h"
 
 namespace tavrel::wspolne {
@@ -9,10 +10,6 @@ namespace {
 
 std::function<void(const UstawieniaProbek&)>& oknoProbek() {
     static std::function<void(const UstawieniaProbek&)> f;
-    return f;
-}
-std::function<void(const QString&)>& rejestrGospodarstw() {
-    static std::function<void(const QString&)> f;
     return f;
 }
 std::function<void(const QString&)>& planBadan() {
@@ -34,16 +31,6 @@ void PokazOknoProbek(const UstawieniaProbek& u) {
     else niedostepne(QStringLiteral("Okno próbek serologicznych"), false);
 }
 
-void UstawRejestrGospodarstw(std::function<void(const QString&)> pokaz) { rejestrGospodarstw() = std::move(pokaz); }
-bool PokazRejestrGospodarstw(const QString& kodWyboru) {
-    if (!rejestrGospodarstw()) {
-        niedostepne(QStringLiteral("Rejestr siedzib stad"), true);
-        return false;
-    }
-    rejestrGospodarstw()(kodWyboru);
-    return true;
-}
-
 void UstawPlanBadan(std::function<void(const QString&)> pokaz) { planBadan() = std::move(pokaz); }
 bool PokazPlanBadan(const QString& kodWyboru) {
     if (!planBadan()) {
@@ -51,6 +38,12 @@ bool PokazPlanBadan(const QString& kodWyboru) {
         return false;
     }
     planBadan()(kodWyboru);
+    return true;
+}
+
+bool PokazPlanLubRejestr(bool zPlanu, const QString& kodWyboru) {
+    if (zPlanu) return PokazPlanBadan(kodWyboru);
+    slowniki::WybierzSiedzibeStada(kodWyboru);
     return true;
 }
 

@@ -1,7 +1,8 @@
-// Windows and services that the serology batch window opens but that other parts of the
-// program provide: the sample window, the herd-seat register and the sampling plan as
-// lookups, and the output of a started report. Each provider registers its opener at start; until it has, opening one
-// says plainly that it is not available yet (the report goes to the print preview).
+// Windows and services that the batch windows open but that other parts of the program
+// provide: the serology sample window, the sampling plan as a lookup, and the output of a
+// started report. Each provider registers its opener as the main window is made; a test
+// that makes none says plainly that the window is not there (the report goes to the print
+// preview).
 #pragma once
 #include "platform/report/report.h"
 
@@ -31,16 +32,17 @@ struct UstawieniaProbek {
 void UstawPokazOknaProbek(std::function<void(const UstawieniaProbek&)> pokaz);
 void PokazOknoProbek(const UstawieniaProbek& u);
 
-// The herd-seat register (FormGospodarstwo) and the sampling plan (FormPlanPIW) set up and
-// shown modally with their "&Pobierz" visible, as the lookup of the caller code `kodWyboru`
-// ("Ser", "AujM" ...). Their pick writes into the boxes of the window that code names,
-// found through the lookups' registry. Whether the window was shown (not: a box saying it
-// is not there in this version, after which the focus stays where the clerk pressed the
-// lookup).
-void UstawRejestrGospodarstw(std::function<void(const QString& kodWyboru)> pokaz);
-bool PokazRejestrGospodarstw(const QString& kodWyboru);
+// The sampling plan (FormPlanPIW) set up and shown modally with its "&Pobierz" visible, as
+// the lookup of the caller code `kodWyboru` ("Ser", "AujM" ...). Its pick writes into the
+// boxes of the window that code names, found through the lookups' registry. Whether the
+// window was shown (not: a box saying it is not there, after which the focus stays where the
+// clerk pressed the lookup); the main window registers it as it is made.
 void UstawPlanBadan(std::function<void(const QString& kodWyboru)> pokaz);
 bool PokazPlanBadan(const QString& kodWyboru);
+// A herd-seat frame's "&Pobierz": the plan as above (`zPlanu`, its "Pobierz z planu badań"
+// ticked) or the herd-seat register (slowniki::WybierzSiedzibeStada, the one way every
+// programme shows it), each as the lookup of `kodWyboru`. Whether the window was shown.
+bool PokazPlanLubRejestr(bool zPlanu, const QString& kodWyboru);
 
 // Where a started report goes: the print preview over the working database unless another
 // output is set (tests).

@@ -1,5 +1,6 @@
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/siatki_partii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
@@ -86,7 +87,7 @@ void SzukajNrGospod(const PolaSiedzibySwin& p, bool& numerZEdycji, const QString
 }
 
 void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod, const QString& kodMonitoringu,
-                     const QString& tabela, const std::function<void(const QString& kod)>& plan) {
+                     const QString& tabela) {
     QString k = kod;
     if (!kodMonitoringu.isEmpty()) {
         qint64 ile = 0;
@@ -103,8 +104,7 @@ void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod,
             PokazInfo(QStringLiteral("Brak siedzib stad w oddzielnym planie na monitoring ChA.\nPrzełączam na ogólny plan badań!"),
                       QStringLiteral("INFORMACJA"));
     }
-    if (zPlanu && plan) plan(k);
-    else slowniki::WybierzSiedzibeStada(k);
+    PokazPlanLubRejestr(zPlanu, k);
     (p.wlasciciel->text().isEmpty() ? static_cast<QWidget*>(p.wlasciciel) : p.dalej)->setFocus();
 }
 

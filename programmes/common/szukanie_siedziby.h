@@ -54,13 +54,13 @@ struct PolaSiedzibySwin {
 };
 void SzukajNrGospod(const PolaSiedzibySwin& p, bool& numerZEdycji, const QString& tabela,
                     ZnalezionaSiedziba (*zWiersza)(const sql::Row&) = ZWierszaStada, const QEvent* wyjscie = nullptr);
-// "&Pobierz" of such a frame: the sampling plan (`zPlanu`; `plan` shows it as the lookup of
-// the caller code it is given) or the herd-seat register, opened as the lookup of the caller
-// code `kod`, which their pick is written under. A monitoring round
+// "&Pobierz" of such a frame: the sampling plan (`zPlanu`) or the herd-seat register, opened
+// as the lookup of the caller code `kod` (PokazPlanLubRejestr), which their pick is written
+// under. A monitoring round
 // (`kodMonitoringu` not empty) uses the year's separate monitoring plan StadoM under that
 // code when its species table `tabela` holds herd seats, else says the general plan is
 // used. The focus then goes to the owner when it stayed empty, else to `dalej`.
 void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod, const QString& kodMonitoringu,
-                     const QString& tabela, const std::function<void(const QString& kod)>& plan);
+                     const QString& tabela);
 
 }  // namespace tavrel::wspolne

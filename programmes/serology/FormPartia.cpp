@@ -839,9 +839,7 @@ bool FormPartia::usunSiedzibe() {
 void FormPartia::pobierzSiedzibe() {
     NumerZEdycji = false;
     const QString kod = QStringLiteral("Ser");
-    const bool pokazane =
-        ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan(kod) : wspolne::PokazRejestrGospodarstw(kod);
-    if (pokazane) wspolne::FokusPoPobraniu(polaSiedziby());
+    if (wspolne::PokazPlanLubRejestr(ui->CheckPobierzPlan->isChecked(), kod)) wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartia::wpiszSiedzibe(const QString& nrGospod, const QString& wlasciciel, const QString& miejscowosc,

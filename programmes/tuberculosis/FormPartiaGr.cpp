@@ -136,11 +136,6 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     // The file side: the batch and month files with their mail, the readers of batch headers,
     // batch files and month files.
     wspolne::DolaczStronePlikowa(*this);
-    for (QPushButton* b : {ui->ComPlikKolektor})
-        connect(b, &QPushButton::clicked, this, [] {
-            PokazInfo(QStringLiteral("Wymiana plików gruźlicy nie jest jeszcze dostępna w tej wersji programu."),
-                      QStringLiteral("INFORMACJA"));
-        });
     connect(ui->ComBadWynik, &QPushButton::clicked, this, [this] { drukujArkusz(QString()); });
     connect(ui->ComDrukDodOnly, &QPushButton::clicked, this, [this] { DrukujTylkoWynik(Dodatni); });
     connect(ui->ComDrukWatpliweOnly, &QPushButton::clicked, this, [this] { DrukujTylkoWynik(Watpliwy); });
@@ -680,9 +675,7 @@ bool FormPartiaGr::usunSiedzibe() {
 void FormPartiaGr::pobierzSiedzibe() {
     NumerZEdycji = PowiatZRejestru = false;
     const QString kod = QStringLiteral("Gr");
-    const bool pokazane =
-        ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan(kod) : wspolne::PokazRejestrGospodarstw(kod);
-    if (pokazane) wspolne::FokusPoPobraniu(polaSiedziby());
+    if (wspolne::PokazPlanLubRejestr(ui->CheckPobierzPlan->isChecked(), kod)) wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartiaGr::szukajNumeru(const QEvent* wyjscie) {

@@ -52,8 +52,9 @@ public:
         QObject::connect(ui.ComWczytPart, &QPushButton::clicked, &o, [this] { ComWczytPart(); });
         QObject::connect(ui.ComPlik, &QPushButton::clicked, &o, [this] { ComPlik(); });
         QObject::connect(ui.ComWczytajMc, &QPushButton::clicked, &o, [this] { ComWczytajMc(); });
-        QObject::connect(ui.ComWczytKolektor, &QPushButton::clicked, &o, [this] { ComKolektor2011(); });
-        QObject::connect(ui.ComKolektor2011, &QPushButton::clicked, &o, [this] { ComKolektor2011(); });
+        // The collector buttons never shown run the visible one's read.
+        for (QPushButton* b : {ui.ComWczytKolektor, ui.ComKolektor2011, ui.ComPlikKolektor})
+            QObject::connect(b, &QPushButton::clicked, &o, [this] { ComKolektor2011(); });
     }
 
 private:

@@ -224,8 +224,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     connect(ui->ComPobGosp, &QPushButton::clicked, this, [this] {
         wspolne::PobierzSiedzibe({ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
                                   ui->TextNrPosesja, ui->ComboStatus},
-                                 ui->CheckPobierzPlan->isChecked(), QStringLiteral("Szczep"), QString(), QStringLiteral("SWINIE"),
-                                 [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
+                                 ui->CheckPobierzPlan->isChecked(), QStringLiteral("Szczep"), QString(), QStringLiteral("SWINIE"));
     });
 
     // Numbers.

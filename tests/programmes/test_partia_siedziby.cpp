@@ -440,51 +440,53 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QString());
     }
 
+    // "&Pobierz" with the plan unticked shows the herd-seat register itself as the lookup of
+    // "Ser", its own "&Pobierz" shown; its pick writes the four boxes and hides it, the focus
+    // then on the remarks. Ticked, the plan is shown instead, the focus on the owner left empty.
     void pickFromTheRegisterOrThePlan() {
         Srodowisko s;
         partia5Siedzib(s);
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "123456789-001"}, {"Wlasciciel", "Z rejestru"},
+                                                             {"MiejscowoscPobr", QStringLiteral("Łódź")}, {"NrPosesja", "Polna 1"}});
         QStringList wywolania;
-        UstawRejestrGospodarstw([&](const QString& kod) {
-            wywolania << QStringLiteral("rejestr ") + kod;
-            // The register's pick finds the caller by its name and writes its boxes.
-            QWidget* cel = slowniki::RejestrWyboru::okno(QStringLiteral("FormPartia"));
-            slowniki::WpiszDoPola(cel, QStringLiteral("TextNrGospodarstwa"), QStringLiteral("123456789-001"));
-            slowniki::WpiszDoPola(cel, QStringLiteral("TextWlasciciel"), QStringLiteral("Z rejestru"));
-            slowniki::WpiszDoPola(cel, QStringLiteral("TextMiejscowoscPobr"), QStringLiteral("Łódź"));
-            slowniki::WpiszDoPola(cel, QStringLiteral("TextNrPosesja"), QStringLiteral("Polna 1"));
-        });
         UstawPlanBadan([&](const QString& kod) { wywolania << QStringLiteral("plan ") + kod; });
         s.klik("ComDodajG");
         s.check("CheckPobierzPlan")->setChecked(false);
+        bool pokazany = false, ukryty = false;
+        gdyModalne([&](QWidget* r) {
+            auto* pobierz = r->findChild<QPushButton*>(QStringLiteral("ComUzyj"));
+            pokazany = r->objectName() == QLatin1String("FormGospodarstwo") && pobierz && pobierz->isVisible();
+            if (pobierz) pobierz->click();
+            ukryty = !r->isVisible();
+        });
         s.klik("ComPobGosp");
+        QVERIFY(pokazany);
+        QVERIFY(ukryty);
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), QStringLiteral("123456789-001"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z rejestru"));
+        QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Łódź"));
         QCOMPARE(s.e("TextNrPosesja")->text(), QStringLiteral("Polna 1"));
         QVERIFY(s.maFokus("TextUwagiG"));
+        QCOMPARE(s.fx.messages.texts(), QStringList());
         s.e("TextWlasciciel")->clear();
         s.check("CheckPobierzPlan")->setChecked(true);
         s.klik("ComPobGosp");
         QVERIFY(s.maFokus("TextWlasciciel"));
-        QCOMPARE(wywolania, (QStringList{"rejestr Ser", "plan Ser"}));
+        QCOMPARE(wywolania, QStringList{"plan Ser"});
     }
 
     // The herd-seat frame opened by its key, a number typed and "Pobierz" pressed (its letter
-    // from the number's box, or Space on it) with nothing to pick from (the register not in
-    // this version: an information box on screen, answered by Enter): the focus back where
-    // the clerk pressed it, shown; from the number the Tabs and the owner typed land whole
-    // in a box, with no button pressed and no other box shown (Tab goes as the frame is read:
-    // from the number to "Pobierz z planu badań" and "Pobierz" beside it, then the owner).
-    void aLookupWithNothingToPickGivesTheFocusBack_data() {
+    // from the number's box, or Space on it) with the plan unticked: the register comes up,
+    // and closed by its "&Zamknij" without a pick the focus goes to the owner left empty,
+    // shown, with no box on the way; the owner typed lands whole in it, the number kept, no
+    // button pressed and no other box shown.
+    void aLookupClosedWithoutAPickGivesTheFocusToTheOwner_data() {
         QTest::addColumn<bool>("litera");
-        QTest::addColumn<QString>("wraca");
-        QTest::addColumn<QStringList>("tabem");  // where the Tabs from there land
-        QTest::newRow("Alt+P in the number") << true << "TextNrGospodarstwa"
-                                             << QStringList{"CheckPobierzPlan", "ComPobGosp", "TextWlasciciel"};
-        QTest::newRow("Space on Pobierz") << false << "ComPobGosp" << QStringList{"TextWlasciciel", "TextMiejscowoscPobr"};
+        QTest::newRow("Alt+P in the number") << true;
+        QTest::newRow("Space on Pobierz") << false;
     }
-    void aLookupWithNothingToPickGivesTheFocusBack() {
+    void aLookupClosedWithoutAPickGivesTheFocusToTheOwner() {
         QFETCH(bool, litera);
-        QFETCH(QString, wraca);
-        QFETCH(QStringList, tabem);
         Srodowisko s;
         Srodowisko::partia(g().BazaProgramu, 5);
         s.otworz();
@@ -495,33 +497,30 @@ private Q_SLOTS:
         QVERIFY(s.maFokus("TextNrGospodarstwa"));
         QTest::keyClicks(s.w("TextNrGospodarstwa"), QStringLiteral("123456789-001"));
         s.check("CheckPobierzPlan")->setChecked(false);
-        // the boxes as the clerk meets them, each answered by Enter
-        const OdpowiedziEnterem odpowiedzi;
+        QString rejestr;
+        gdyModalne([&](QWidget* r) {
+            rejestr = r->objectName();
+            if (auto* zamknij = r->findChild<QPushButton*>(QStringLiteral("ComLaborZamk"))) zamknij->click();
+            else r->hide();
+        });
         if (litera) {
             QTest::keyClick(s.w("TextNrGospodarstwa"), Qt::Key_P, Qt::AltModifier);
         } else {
             QVERIFY(DajFokus(s.w("ComPobGosp")));
             QTest::keyClick(s.w("ComPobGosp"), Qt::Key_Space);
         }
-        QVERIFY(QTest::qWaitFor([&] { return !odpowiedzi.pokazane().isEmpty() && !QApplication::activeModalWidget(); }));
+        QTRY_COMPARE(rejestr, QStringLiteral("FormGospodarstwo"));
         QApplication::processEvents();
-        QCOMPARE(odpowiedzi.pokazane(), QStringList{"Rejestr siedzib stad nie jest jeszcze dostępny w tej wersji programu."});
-        QTRY_VERIFY(s.maFokus(wraca.toLatin1().constData()));
-        // the window active again, as the window system makes it once the box is gone
+        QCOMPARE(s.fx.messages.texts(), QStringList());
+        QTRY_VERIFY(s.maFokus("TextWlasciciel"));
+        // the window active again, as the window system makes it once the register is gone
         NaWierzch(s.okno);
-        QCOMPARE(QApplication::focusWidget(), s.w(wraca.toLatin1().constData()));
-        QVERIFY(FokusNaObrazie(s.w(wraca.toLatin1().constData())));
-        QStringList droga;
-        for (qsizetype i = 0; i < tabem.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            droga << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(droga, tabem);
-        if (!litera) return;
+        QCOMPARE(QApplication::focusWidget(), s.w("TextWlasciciel"));
+        QVERIFY(FokusNaObrazie(s.w("TextWlasciciel")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kowalski Jan"));
         QApplication::processEvents();
-        QCOMPARE(s.e(tabem.last().toLatin1().constData())->text(), QStringLiteral("Kowalski Jan"));
-        QCOMPARE(odpowiedzi.pokazane().size(), 1);
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Kowalski Jan"));
+        QCOMPARE(s.fx.messages.texts(), QStringList());
         QVERIFY(s.w("FramePartiaG")->isVisible());
         QCOMPARE(s.e("TextNrGospodarstwa")->text(), QStringLiteral("123456789-001"));
     }

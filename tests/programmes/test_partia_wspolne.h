@@ -51,7 +51,6 @@ public:
     ~Srodowisko() {
         delete okno;
         wspolne::UstawPokazOknaProbek({});
-        wspolne::UstawRejestrGospodarstw({});
         wspolne::UstawPlanBadan({});
         wspolne::UstawWyjscieRaportow({});
         g().OknoGlowne = nullptr;

@@ -88,10 +88,10 @@ struct OknaRachunkow : DrukiRachunkow {
 };
 
 // The month's bill file ready to go by mail: the version label of the main window, the
-// export folder and the district office's address (`email` as stored); the mails sent are
-// kept in `wyslane` while it lives.
+// export folder and the district office's address (`email` as stored, null when invalid);
+// the mails sent are kept in `wyslane` while it lives.
 struct PocztaRachunkow {
-    explicit PocztaRachunkow(Rozliczenia& r, const QString& email = QStringLiteral(" piw@zgierz.pl ")) {
+    explicit PocztaRachunkow(Rozliczenia& r, const QVariant& email = QStringLiteral(" piw@zgierz.pl ")) {
         auto* wersja = new QLabel(QStringLiteral("Wersja 24.05.01"), &r.glowne);
         wersja->setObjectName(QStringLiteral("LabelVer"));
         QDir().mkpath(r.fx.local(R"(C:\Tavrel\Eksport)"));

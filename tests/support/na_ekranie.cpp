@@ -2005,6 +2005,12 @@ namespace {
 const QRegularExpression Otwierajace(
     QStringLiteral("^Com(Dodaj|Popraw|Edytuj|Pob|Rachunek|2Rachunek|L1|Szczepionka|Faktura|LaborDod|LaborKor|Rozwin)"));
 const QRegularExpression Zamykajace(QStringLiteral("^Com(Anuluj|ZamknijFr|ZamkFr|ZamkSz|LaborRez)"));
+// The buttons that close their window or end its lookup, which a walk clicking every button
+// leaves alone (KazdyPrzycisk).
+const QRegularExpression KonczaceOkno(QStringLiteral("^(Com|cmd)(Zamk|Zamknij|LaborZamk|Koniec|End|Exit|Uzyj|OK|Cancel|Anuluj|Zakoncz)$"),
+                                      QRegularExpression::CaseInsensitiveOption);
+// Whether the walks click every button (KazdyPrzycisk).
+bool kazdyPrzycisk = false;
 
 // A plain frame or a group box: what opens inside a window (not a label, a line or a
 // scrolled page, which are frames to Qt too).
@@ -2206,7 +2212,10 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             if (szukanie && b->objectName() == QLatin1String("ComSzukaj") &&
                 okno->findChild<QWidget*>(QStringLiteral("FrameSzukaj")) != nullptr)
                 return true;
-            return b->objectName() == QLatin1String("ComDrukuj") && maUkrytyWybor(okno);
+            if (b->objectName() == QLatin1String("ComDrukuj") && maUkrytyWybor(okno)) return true;
+            return kazdyPrzycisk && qobject_cast<const QPushButton*>(b) && !b->objectName().isEmpty() &&
+                   !b->objectName().startsWith(QLatin1String("qt_")) && !Zamykajace.match(b->objectName()).hasMatch() &&
+                   !KonczaceOkno.match(b->objectName()).hasMatch();
         };
         for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
             if (b->isVisibleTo(okno) && b->isEnabled() && otwiera(b) && !klikniete.contains(b->objectName())) {
@@ -2245,11 +2254,26 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             ramkiObchodu().remove(m);
         });
         czujka.start();
-        przycisk->click();
+        if (kazdyPrzycisk) {
+            // (a window the walk opens beside its usual opener may lack what that opener set
+            // up: an error out of a click is told, and the walk goes on)
+            try {
+                przycisk->click();
+            } catch (const std::exception& e) {
+                qInfo("%s raised: %s", qPrintable(tu), e.what());
+            }
+        } else {
+            przycisk->click();
+        }
         czujka.stop();
         QApplication::processEvents();
         // the modal window closed, nothing else opened in its opener: the focus back on the button
         if (!modalny.isEmpty() && okno->isVisible() && widoczne(okno) == przed) fokusPoOknie(okno, przycisk, modalny);
+        // a window the click hid, shown again for the next button
+        if (kazdyPrzycisk && !okno->isVisible() && okno->isWindow()) {
+            okno->show();
+            QApplication::processEvents();
+        }
         // a window the click showed beside this one
         for (QWidget* w : oknaNaEkranie()) {
             if (w == okno || oknaPrzed.contains(w) || w->isAncestorOf(okno)) continue;
@@ -2341,6 +2365,9 @@ OddanyRozmiar::~OddanyRozmiar() { wadyRozmiaruPoRamce = przedtem_; }
 
 KolejnoscKrokow::KolejnoscKrokow(QStringList& wady) : przedtem_(wadyKolejnosci) { wadyKolejnosci = &wady; }
 KolejnoscKrokow::~KolejnoscKrokow() { wadyKolejnosci = przedtem_; }
+
+KazdyPrzycisk::KazdyPrzycisk() : przedtem_(kazdyPrzycisk) { kazdyPrzycisk = true; }
+KazdyPrzycisk::~KazdyPrzycisk() { kazdyPrzycisk = przedtem_; }
 
 FokusPoRamce::FokusPoRamce(QStringList& wady) : przedtem_(wadyFokusuPoRamce) { wadyFokusuPoRamce = &wady; }
 FokusPoRamce::~FokusPoRamce() { wadyFokusuPoRamce = przedtem_; }

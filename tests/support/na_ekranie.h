@@ -402,6 +402,23 @@ private:
     QStringList* przedtem_;
 };
 
+// While it stands, the walks (ObejdzStany) click every visible, enabled push button of each
+// window and frame they reach, once each, not only those opening a frame: what it opens is
+// looked at and walked as above, and a window a click hid is shown again for the next one.
+// Left out are the buttons that leave a frame (clicked as the walk leaves it) and those that
+// close the window or end its lookup (its "Zamknij", "Koniec", "Pobierz" of a lookup, OK of a
+// dialog), and a dialog's own buttons that have no name.
+class KazdyPrzycisk {
+public:
+    KazdyPrzycisk();
+    ~KazdyPrzycisk();
+    KazdyPrzycisk(const KazdyPrzycisk&) = delete;
+    KazdyPrzycisk& operator=(const KazdyPrzycisk&) = delete;
+
+private:
+    bool przedtem_;
+};
+
 // While it stands, the walks (ObejdzStany) leave each frame a button opened from inside it,
 // as the clerk does (by Escape with EscapeZamykaRamki, else by its "Anuluj" or "Zamknij"
 // pressed by its key), and close each window a button opened (modal or beside its window):

@@ -1,5 +1,7 @@
 #include "platform/desktop/okna/messages.h"
 
+#include <utility>
+
 #include "platform/sql/akt.h"
 #include "platform/sql/lacze_serwera.h"
 
@@ -322,7 +324,9 @@ std::function<void(const Recorder::Entry&)>& nadzor() {
 }
 }  // namespace
 
-void UstawNadzor(std::function<void(const Recorder::Entry&)> n) { nadzor() = std::move(n); }
+std::function<void(const Recorder::Entry&)> UstawNadzor(std::function<void(const Recorder::Entry&)> n) {
+    return std::exchange(nadzor(), std::move(n));
+}
 
 Answer Recorder::box(const Box& b) {
     entries.append(Entry{Entry::BoxKind, b, {}});

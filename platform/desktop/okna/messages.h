@@ -108,8 +108,9 @@ private:
 
 // A watch over every entry any message recorder records, before a test can clear it: the
 // test programs check each message the program shows them (that it names files by their
-// path on this machine). Installs the watch (an empty function removes it).
-void UstawNadzor(std::function<void(const Recorder::Entry&)> nadzor);
+// path on this machine). Installs the watch (an empty function removes it) and returns the
+// one it replaces, for a watch of its own to hand each entry on to and to put back.
+std::function<void(const Recorder::Entry&)> UstawNadzor(std::function<void(const Recorder::Entry&)> nadzor);
 
 }  // namespace tavrel::msg
 

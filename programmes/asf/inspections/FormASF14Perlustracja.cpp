@@ -387,8 +387,7 @@ void FormASF14Perlustracja::pobierzGospodarstwo() {
     const wspolne::PolaSiedzibySwin p{ui->TextNrGospod, ui->TextWlascicielImie, ui->TextSiedzibaGmina,
                                       ui->TextSiedzibaMiejscowosc, ui->TextSiedzibaUlica, ui->TextWlascicielNazwisko};
     wspolne::PobierzSiedzibe(p, ui->CheckPobierzPlan->isChecked(), rodzaj_.kodPlanu,
-                             monitoring ? rodzaj_.kodPlanu + QStringLiteral("M") : QString(), QStringLiteral("SWINIE"),
-                             [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
+                             monitoring ? rodzaj_.kodPlanu + QStringLiteral("M") : QString(), QStringLiteral("SWINIE"));
 }
 
 

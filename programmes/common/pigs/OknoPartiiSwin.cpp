@@ -236,8 +236,7 @@ std::optional<WynikSiedziby> OknoPartiiSwin::zapiszDaneSiedziby() {
 }
 
 void OknoPartiiSwin::pobierzSiedzibe() {
-    PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), Opis.kod, QString(), QStringLiteral("SWINIE"),
-                    [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
+    PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), Opis.kod, QString(), QStringLiteral("SWINIE"));
 }
 
 // ================================================================== print
