@@ -1,7 +1,7 @@
-#include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/opis_polaczenia.h"
+#include "platform/sql/pytanie_o_blokade.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/testmain.h"
