@@ -39,7 +39,9 @@ void poKoncuAktu(std::function<void()> f);
 // turns next, a wait's too, and lets no loop keep it for later; the tests hold the source tree
 // to it). Taken by one (a wait begun before the thread reached it), it waits for that wait's
 // end and is posted again then, in its order among the others so kept, before what the act
-// posts after the wait.
+// posts after the wait. From any thread alike: work another thread posts to a context of the
+// thread of the windows is held past its waits the same way; to a context of another thread
+// it is a plain post.
 void pozaCzekaniem(QObject* kontekst, std::function<void()> f);
 // Runs `f` once the act under way has ended (its own steps run, no modal window of it
 // standing), given whether the clerk was told in it that a call of it was given up

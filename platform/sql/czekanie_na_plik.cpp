@@ -5,8 +5,8 @@
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/czekanie_na_plik_p.h"
 #include "platform/sql/czekanie_na_serwer.h"
-#include "platform/sql/praca_na_plikach.h"
 #include "platform/sql/serwer.h"
+#include "platform/watki.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,6 +20,17 @@
 #include <mutex>
 
 namespace tavrel::sql {
+
+WatekNaPlikach& watekNaPlikach() {
+    thread_local WatekNaPlikach w;
+    return w;
+}
+
+MiejscePliku miejscePliku() {
+    const WatekNaPlikach& w = watekNaPlikach();
+    if (watekOkien()) return w.udzialOkien ? MiejscePliku::UdzialOkien : MiejscePliku::Okien;
+    return w.praca && w.praca->dlaOkien() ? MiejscePliku::PracaDlaOkien : MiejscePliku::Inne;
+}
 
 namespace {
 AktNaPlikach& aktNaPlikach() {
@@ -112,10 +123,10 @@ struct Ponawianie {
 void czekajNaPlik(const QString& baza, const std::function<bool()>& proba, bool odczyt) {
     const MiejscePliku gdzie = miejscePliku();
     if (gdzie == MiejscePliku::PracaDlaOkien) {
-        czekajWPracy(baza, proba, odczyt);
+        watekNaPlikach().praca->czekajWPracy(baza, proba, odczyt, watekNaPlikach().kolejnosc);
         return;
     }
-    if (gdzie == MiejscePliku::UdzialOkien) throw PracaNaPlikach::PlikDlaPuli{};
+    if (gdzie == MiejscePliku::UdzialOkien) throw PlikDlaPuli{};
     const bool okien = gdzie == MiejscePliku::Okien;
     AktNaPlikach* const akt = okien ? &liczonyAkt() : nullptr;
     QElapsedTimer czas;
@@ -160,8 +171,8 @@ std::optional<Blad> bladAktuNaPlikach() {
 void sprawdzAktNaPlikach(bool cofa) {
     if (!naWatkuOkien(miejscePliku())) {
         // a thread of a pool's work given up with its act
-        if (!cofa)
-            if (const auto b = porzuconaPraca()) throw *b;
+        if (PracaPlikow* praca = watekNaPlikach().praca; praca && !cofa)
+            if (const auto b = praca->bladPorzucenia()) throw *b;
         return;
     }
     AktNaPlikach& a = aktNaPlikach();

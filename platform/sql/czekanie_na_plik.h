@@ -7,8 +7,8 @@
 // statement its own; once one is given up (at the limit, or by "Przerwij") the act is, and
 // every later statement of it on a file fails at once as that one did (an undoing ROLLBACK
 // alone still runs), so that nothing is proposed, checked or written from a read that failed.
-// What the wait does depends on the thread the statement runs on, read in one place
-// (miejscePliku, czekanie_na_plik_p.h): the thread of the windows on its own waits as above;
+// What the wait does depends on the thread the statement runs on, read in one place from the
+// thread's one state of its statements on files (miejscePliku, czekanie_na_plik_p.h): the thread of the windows on its own waits as above;
 // the same thread doing its share of a pool's work on files leaves a held file to the pool;
 // a thread of such a pool working for the thread of the windows has its held file waited for
 // there (praca_na_plikach.h); any other thread tries the statement again in place up to the
@@ -30,6 +30,9 @@ namespace tavrel::sql {
 // above. `odczyt`: the statement reads (as it was asked: a connection opened only to read),
 // and the window and the failure say that a read waits, not a save.
 void czekajNaPlik(const QString& baza, const std::function<bool()>& proba, bool odczyt = false);
+// Thrown by czekajNaPlik on the thread of the windows doing its share of a pool's work, for
+// the held file to be read by a task instead (PracaNaPlikach::czytajTutaj).
+struct PlikDlaPuli {};
 // Before a statement on a file: in an act given up at a file's lock, the failure it was
 // given up with, thrown again (an undoing statement, `cofa`, goes on); on a thread of a pool's
 // work on files given up with its act, that failure.

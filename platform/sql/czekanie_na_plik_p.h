@@ -1,8 +1,9 @@
-// What the wait of a statement on a held file (czekanie_na_plik.h) and a pool's work on files
-// (praca_na_plikach.h) share, for the database layer's own sources alone: where a statement on
-// a file runs, the one reading of the threads' state that decides how it waits; the act's
-// account of its waits on files; the waiting window's words for a file, and the pace of the
-// tries.
+// What the wait of a statement on a held file (czekanie_na_plik.h) gives a pool's work on files
+// (praca_na_plikach.h), for the database layer's own sources alone: the thread's state that the
+// work sets for the statements its threads run and where a statement on a file runs, the one
+// reading of it that decides how it waits; the act's account of its waits on files; the
+// waiting window's words for a file, and the pace of the tries. The work stands on the wait,
+// never the wait on the work: the wait reaches a task's work through PracaPlikow alone.
 #pragma once
 #include "platform/errors.h"
 #include "platform/sql/wezwanie.h"
@@ -29,13 +30,33 @@ enum class MiejscePliku {
     // the limit, nothing shown
     Inne,
 };
-// Of the calling thread; its state is praca_na_plikach.cpp's.
+
+// A pool's work on files as the statements of its tasks reach it (PracaNaPlikach's state).
+class PracaPlikow {
+public:
+    // Whether its waiting thread is the thread of the windows.
+    virtual bool dlaOkien() const = 0;
+    // On a task's thread, its waiting thread being the thread of the windows: the wait of its
+    // statement on `baza` at `kolejnosc` of the walk (see czekajNaPlik), until a try goes
+    // through or its waiting thread lets it go (thrown then).
+    virtual void czekajWPracy(const QString& baza, const std::function<bool()>& proba, bool odczyt, int kolejnosc) = 0;
+    // The failure its act was given up with, once it is.
+    virtual std::optional<Blad> bladPorzucenia() = 0;
+
+protected:
+    ~PracaPlikow() = default;
+};
+// The calling thread's own state of the statements on files (thread-local), set by the pool's
+// work: the work whose task it runs (none: no task), which file of its walk the task reads,
+// and whether the thread of the windows does its share of a work now (czytajTutaj).
+struct WatekNaPlikach {
+    PracaPlikow* praca = nullptr;
+    int kolejnosc = 0;
+    bool udzialOkien = false;
+};
+WatekNaPlikach& watekNaPlikach();
+// Of the calling thread, read from its state above and whether it is the thread of the windows.
 MiejscePliku miejscePliku();
-// On a thread of MiejscePliku::PracaDlaOkien: the wait of its statement on `baza` (see
-// czekajNaPlik), until a try goes through or its waiting thread lets it go (thrown then).
-void czekajWPracy(const QString& baza, const std::function<bool()>& proba, bool odczyt);
-// On a thread of a pool's work: the failure its act was given up with, once it is.
-std::optional<Blad> porzuconaPraca();
 
 // What the act under way on the thread of the windows has of its waits on files: the time
 // they took so far (forgotten as the act ends), and the failure it was given up with (while

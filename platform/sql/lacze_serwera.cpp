@@ -49,7 +49,7 @@ QByteArray opisPytaniaSerwera(const Serwer& s) {
 // of text put together.
 struct WywolanieNaLaczu {
     std::shared_ptr<WatekPolaczenia> watek;
-    quint64 numer = 0;
+    NumerWywolania numer;
     Serwer serwer;
     int proces = 0;
 
@@ -114,8 +114,10 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     if (co != Oczekiwanie::Polaczenie) {
         // A call over a link is cut by ending the link under it (the blocked call then
         // returns at once), or first cancelled on the server past its bound.
-        jak.utnij = [w] { w->watek->utnijLacze(w->numer); };
-        jak.anulujNaSerwerze = [w] { return w->watek->anulujPolecenie(w->numer, w->opis()); };
+        jak.utnij = [w] { w->watek->utnijWywolanie(w->numer); };
+        // Cut at once only when it runs and nothing can be asked; a call not begun may begin
+        // during the moment before its cut (and is cut then), one ended is seen ended.
+        jak.anulujNaSerwerze = [w] { return w->watek->anulujPolecenie(w->numer, w->opis()) != Anulowanie::BezLacza; };
         // A statement that takes long may be waiting for another workstation's lock (a row or
         // a table it holds): the server is asked, so that the window says so.
         if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0) {

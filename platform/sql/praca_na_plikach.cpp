@@ -25,7 +25,7 @@
 namespace tavrel::sql {
 
 // What the waiting thread of a PracaNaPlikach and its tasks share, under `m`.
-struct PracaNaPlikach::Stan {
+struct PracaNaPlikach::Stan final : PracaPlikow {
     // A file's wait on a task's thread, while it stands: what the waiting thread waits for.
     struct WstrzymanyPlik {
         QString baza;
@@ -37,6 +37,12 @@ struct PracaNaPlikach::Stan {
 
     std::function<bool(int)> potrzebny;
     bool okien = false;  // the waiting thread is the thread of the windows
+    bool dlaOkien() const override { return okien; }
+    std::optional<Blad> bladPorzucenia() override {
+        const std::lock_guard<std::mutex> l(m);
+        return porzucona;
+    }
+    void czekajWPracy(const QString& baza, const std::function<bool()>& proba, bool odczyt, int kolejnosc) override;
     std::mutex m;
     std::condition_variable cv;
     int zadan = 0, skonczonych = 0;
@@ -100,45 +106,20 @@ struct PracaNaPlikach::Stan {
     }
 };
 
-namespace {
-
-// What the thread runs for a PracaNaPlikach (a task of it), and which file of its walk it reads.
-struct WPracy {
-    PracaNaPlikach::Stan* stan = nullptr;
-    int kolejnosc = 0;
-};
-thread_local WPracy wPracy;
-// Whether the thread of the windows does its share of a PracaNaPlikach (czytajTutaj).
-thread_local bool udzialOkien = false;
-
-}  // namespace
-
-MiejscePliku miejscePliku() {
-    if (watekOkien()) return udzialOkien ? MiejscePliku::UdzialOkien : MiejscePliku::Okien;
-    return wPracy.stan && wPracy.stan->okien ? MiejscePliku::PracaDlaOkien : MiejscePliku::Inne;
-}
-
-std::optional<Blad> porzuconaPraca() {
-    PracaNaPlikach::Stan* const s = wPracy.stan;
-    if (!s) return std::nullopt;
-    const std::lock_guard<std::mutex> l(s->m);
-    return s->porzucona;
-}
-
 // A statement of a task refused for another's lock, the waiting thread being the thread of
 // the windows: tried in place a few times, then tried on as long as its waiting thread waits
 // for it, told when to stop.
-void czekajWPracy(const QString& baza, const std::function<bool()>& proba, bool odczyt) {
-    PracaNaPlikach::Stan& s = *wPracy.stan;
+void PracaNaPlikach::Stan::czekajWPracy(const QString& baza, const std::function<bool()>& proba, bool odczyt, int kolejnosc) {
+    Stan& s = *this;
     int i = 0;
     for (; i < ProbyNaMiejscu; ++i) {
         QThread::msleep(ulong(krokProby(i).count()));
         if (proba()) return;
     }
-    const auto w = std::make_shared<PracaNaPlikach::Stan::WstrzymanyPlik>();
+    const auto w = std::make_shared<WstrzymanyPlik>();
     w->baza = baza;
     w->odczyt = odczyt;
-    w->kolejnosc = wPracy.kolejnosc;
+    w->kolejnosc = kolejnosc;
     std::unique_lock<std::mutex> l(s.m);
     if (s.porzucona) throw *s.porzucona;
     s.wstrzymane.push_back(w);
@@ -191,12 +172,13 @@ void PracaNaPlikach::uruchom(QThreadPool& pula, std::function<void()> zadanie) {
         ++stan_->zadan;
     }
     pula.start([s = stan_, zadanie = std::move(zadanie)] {
-        wPracy = WPracy{s.get(), 0};
+        watekNaPlikach().praca = s.get();
+        watekNaPlikach().kolejnosc = 0;
         try {
             zadanie();
         } catch (...) {
         }
-        wPracy = WPracy{};
+        watekNaPlikach().praca = nullptr;
         std::unique_lock<std::mutex> l(s->m);
         ++s->skonczonych;
         s->powiedz(l);
@@ -204,12 +186,12 @@ void PracaNaPlikach::uruchom(QThreadPool& pula, std::function<void()> zadanie) {
 }
 
 void PracaNaPlikach::czytajTutaj(const std::function<void()>& praca) {
-    const bool bylo = std::exchange(udzialOkien, stan_->okien);
-    const auto przywroc = qScopeGuard([&] { udzialOkien = bylo; });
+    const bool bylo = std::exchange(watekNaPlikach().udzialOkien, stan_->okien);
+    const auto przywroc = qScopeGuard([&] { watekNaPlikach().udzialOkien = bylo; });
     praca();
 }
 
-void PracaNaPlikach::czytanyPlik(int kolejnosc) { wPracy.kolejnosc = kolejnosc; }
+void PracaNaPlikach::czytanyPlik(int kolejnosc) { watekNaPlikach().kolejnosc = kolejnosc; }
 
 void PracaNaPlikach::zmiana() {
     std::unique_lock<std::mutex> l(stan_->m);

@@ -20,6 +20,8 @@
 // no waiting window and no "Przerwij"): a local file's read ends as the disk answers, and a
 // task cannot be cut in the middle of the engine's read without leaving what it reads into.
 #pragma once
+#include "platform/sql/czekanie_na_plik.h"
+
 #include <functional>
 #include <memory>
 
@@ -47,7 +49,7 @@ public:
     // windows a statement of it that another's lock refuses waits for nothing: PlikDlaPuli is
     // thrown, for the file to be read by a task instead (uruchom).
     void czytajTutaj(const std::function<void()>& praca);
-    struct PlikDlaPuli {};
+    using PlikDlaPuli = sql::PlikDlaPuli;
     // On a task's thread: the file read from now is at `kolejnosc` of the walk (the lower, the
     // sooner a walk in order reads it).
     static void czytanyPlik(int kolejnosc);

@@ -82,9 +82,10 @@ struct WatekPolaczenia::Stan {
     int gniazdo = -1;
     int procesSerwera = 0;
     // The calls handed to the thread are numbered (`ostatni`); the one running now is
-    // `biezacy` (0: none), so that a cut or a cancellation reaches the call it was asked for
-    // and no other.
-    quint64 biezacy = 0;
+    // `biezacy` (none between calls), the last begun `poczety`, so that a cut or a cancellation
+    // reaches the call it was asked for and no other.
+    NumerWywolania biezacy;
+    quint64 poczety = 0;
     // The cancellation asked for the running call and not yet taken by the server: the next
     // call waits for it before it is sent (bounded), so that it can never reach a later
     // statement.
@@ -94,7 +95,7 @@ struct WatekPolaczenia::Stan {
     void przedWywolaniem(quint64 nr);
     void poWywolaniu() {
         std::lock_guard<std::mutex> l(laczeM);
-        biezacy = 0;
+        biezacy.reset();
     }
     // (under laczeM)
     void utnij() {
@@ -223,7 +224,7 @@ void WatekPolaczenia::zakonczWszystkie() {
     sprzatnijZakonczone(r);
 }
 
-QFuture<void> WatekPolaczenia::zlec(std::function<void()> praca, quint64* numer) {
+QFuture<void> WatekPolaczenia::zlec(std::function<void()> praca, NumerWywolania* numer) {
     auto obietnica = std::make_shared<QPromise<void>>();
     QFuture<void> wynik = obietnica->future();
     obietnica->start();
@@ -261,6 +262,7 @@ void WatekPolaczenia::Stan::przedWywolaniem(quint64 nr) {
         std::lock_guard<std::mutex> l(laczeM);
         if (!anulowanie) {
             biezacy = nr;
+            poczety = nr;
             return;
         }
         a = std::move(anulowanie);
@@ -272,6 +274,7 @@ void WatekPolaczenia::Stan::przedWywolaniem(quint64 nr) {
     std::lock_guard<std::mutex> l(laczeM);
     if (!przyjete) utnij();
     biezacy = nr;
+    poczety = nr;
 }
 
 bool WatekPolaczenia::tenWatek() const { return QThread::currentThread() == stan->watek; }
@@ -290,18 +293,24 @@ int WatekPolaczenia::procesSerwera() const {
     return stan->procesSerwera;
 }
 
-void WatekPolaczenia::utnijLacze(quint64 numer) {
+void WatekPolaczenia::utnijLacze() {
     std::lock_guard<std::mutex> l(stan->laczeM);
-    if (numer == 0 || stan->biezacy == numer) stan->utnij();
+    stan->utnij();
 }
 
-bool WatekPolaczenia::anulujPolecenie(quint64 numer, const QByteArray& opis) {
+void WatekPolaczenia::utnijWywolanie(NumerWywolania numer) {
     std::lock_guard<std::mutex> l(stan->laczeM);
-    // A call that has ended (or not begun) has nothing to cancel: its wait sees its end, or
-    // leaves it.
-    if (stan->biezacy != numer) return true;
-    if (stan->procesSerwera <= 0 || opis.isEmpty()) return false;
-    if (stan->anulowanie) return true;
+    if (numer && stan->biezacy == numer) stan->utnij();
+}
+
+Anulowanie WatekPolaczenia::anulujPolecenie(NumerWywolania numer, const QByteArray& opis) {
+    std::lock_guard<std::mutex> l(stan->laczeM);
+    // A call that has not begun or has ended has nothing to cancel: its wait leaves it, or sees
+    // its end.
+    if (!numer || *numer > stan->poczety) return Anulowanie::NiePoczete;
+    if (stan->biezacy != numer) return Anulowanie::Skonczone;
+    if (stan->procesSerwera <= 0 || opis.isEmpty()) return Anulowanie::BezLacza;
+    if (stan->anulowanie) return Anulowanie::Poproszone;
     const auto a = std::make_shared<Stan::Anulowanie>();
     a->doKiedy = QDeadlineTimer(granicaPytaniaOZycieMs());
     stan->anulowanie = a;
@@ -309,7 +318,7 @@ bool WatekPolaczenia::anulujPolecenie(quint64 numer, const QByteArray& opis) {
         anulujNaSerwerze(opis, proces, a->doKiedy);
         a->zakonczone();
     });
-    return true;
+    return Anulowanie::Poproszone;
 }
 
 void wymagajWatku(const QString& name) {
