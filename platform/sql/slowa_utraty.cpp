@@ -1,8 +1,9 @@
 #include "platform/sql/slowa_utraty.h"
 
-#include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/akt.h"
+#include "platform/sql/czekanie_na_plik.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/niemy_serwer_p.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/slowa_utraty_p.h"

@@ -4,21 +4,18 @@
 #include "platform/watki.h"
 
 #include "platform/sql/granice_czekania.h"
+#include "platform/sql/lacze_bez_blokowania.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QPromise>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QThread>
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
 #include <fcntl.h>
-#include <libpq-fe.h>
 #include <mutex>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,43 +23,13 @@ namespace tavrel::sql {
 
 namespace {
 
-// Waits on `gniazdo` to read or write until `doKiedy`; false past it or on a failure.
-bool gotoweGniazdo(int gniazdo, bool pisz, const QDeadlineTimer& doKiedy) {
-    pollfd p{gniazdo, short(pisz ? POLLOUT : POLLIN), 0};
-    for (;;) {
-        const qint64 ms = doKiedy.remainingTime();
-        if (ms == 0 || gniazdo < 0) return false;
-        const int r = ::poll(&p, 1, ms < 0 ? -1 : int(std::min<qint64>(ms, 60000)));
-        if (r > 0) return true;
-        if (r < 0 && errno != EINTR) return false;
-    }
-}
-
 // Asks the server described by `opis` to cancel what its process `proces` runs, over a link of
 // its own made without blocking, the whole of it bounded by `doKiedy` (the client library's own
 // cancel request waits for the server's answer without any bound).
 bool anulujNaSerwerze(const QByteArray& opis, int proces, const QDeadlineTimer& doKiedy) {
-    PGconn* const c = PQconnectStart(opis.constData());
-    if (!c) return false;
-    const auto koniec = qScopeGuard([c] { PQfinish(c); });
-    if (PQstatus(c) == CONNECTION_BAD) return false;
-    for (PostgresPollingStatusType st = PGRES_POLLING_WRITING; st != PGRES_POLLING_OK; st = PQconnectPoll(c)) {
-        if (st == PGRES_POLLING_FAILED || !gotoweGniazdo(PQsocket(c), st == PGRES_POLLING_WRITING, doKiedy)) return false;
-    }
-    if (PQsetnonblocking(c, 1) != 0 || !PQsendQuery(c, QByteArray("SELECT pg_cancel_backend(" + QByteArray::number(proces) + ')').constData()))
-        return false;
-    for (int f = PQflush(c); f != 0; f = PQflush(c))
-        if (f < 0 || !gotoweGniazdo(PQsocket(c), true, doKiedy)) return false;
-    bool anulowane = false;
-    for (;;) {
-        while (PQisBusy(c))
-            if (!gotoweGniazdo(PQsocket(c), false, doKiedy) || !PQconsumeInput(c)) return false;
-        PGresult* const r = PQgetResult(c);
-        if (!r) break;
-        anulowane = anulowane || (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && *PQgetvalue(r, 0, 0) == 't');
-        PQclear(r);
-    }
-    return anulowane;
+    LaczeBezBlokowania l;
+    return l.polacz(opis, doKiedy) &&
+           l.zapytaj(QByteArrayLiteral("SELECT pg_cancel_backend(") + QByteArray::number(proces) + ')', doKiedy);
 }
 
 }  // namespace
