@@ -26,6 +26,7 @@ struct Akt {
     bool powiedziane = false;
     int poziom = 0;
     QList<std::function<void(bool)>> naKoncu;  // run once the act has ended (naKoncuAktu)
+    std::optional<ZapisaneWAkcie> zapisane;     // what of it stands stored (zapisanoWAkcie)
 };
 // Work posted to run outside a wait (pozaCzekaniem) that came due inside one.
 struct Odlozone {
@@ -69,7 +70,7 @@ Akt& biezacy() {
     if (a.czekania > 0 || a.konczy) return a.stos.back();
     const int poziom = QThread::currentThread()->loopLevel();
     zdejmijZakonczone(a, poziom);
-    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom, {}});
+    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom, {}, std::nullopt});
     return a.stos.back();
 }
 // The act's end, as the thread turns its events (see poKoncuAktu): in the loop the act runs
@@ -91,10 +92,10 @@ void koniecAktu() {
     // the act goes on in a step of its own posted to run now
     if (a.dalsze > 0) return;
     if (a.stos.back().poziom < poziom) {
-        a.stos.push_back(Akt{std::nullopt, false, poziom, {}});
+        a.stos.push_back(Akt{std::nullopt, false, poziom, {}, std::nullopt});
         return;
     }
-    zakonczAkt(std::exchange(a.stos.back(), Akt{std::nullopt, false, poziom, {}}));
+    zakonczAkt(std::exchange(a.stos.back(), Akt{std::nullopt, false, poziom, {}, std::nullopt}));
 }
 // Watches the thread of the windows turn its events, once.
 void sledzAkt() {
@@ -166,6 +167,20 @@ bool powiedzianeWAkcie() {
     if (!watekOkien()) return false;
     sledzAkt();
     return std::exchange(biezacy().powiedziane, true);
+}
+
+void zapisanoWAkcie(const QString& zapisane, const QString& pozostale) {
+    if (!watekOkien()) return;
+    sledzAkt();
+    std::optional<ZapisaneWAkcie>& z = biezacy().zapisane;
+    if (!z) z.emplace();
+    z->zapisane << zapisane;
+    z->pozostale = pozostale;
+}
+
+std::optional<ZapisaneWAkcie> zapisaneWAkcie() {
+    if (!watekOkien()) return std::nullopt;
+    return biezacy().zapisane;
 }
 
 void poKoncuAktu(std::function<void()> f) {

@@ -17,6 +17,8 @@
 #include "platform/sql/wezwanie.h"
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -29,6 +31,21 @@ void oznaczAktPorzucony(KoniecCzekania k);
 // Whether the clerk has already been told in this act that a call of it was given up; from
 // now on told.
 bool powiedzianeWAkcie();
+// A part of the act under way stored for good (its own transaction, or another link's,
+// committed) while the act goes on to parts of its own: `zapisane` says what stands ("Nowe
+// stawki zostały zapisane."), `pozostale` what its later parts were to do and, should one of
+// them fail, did not ("Nie przygotowano rozliczenia."; a later part stored says its own, the
+// last one's `pozostale` standing). A failure later in the act then tells both, in place of
+// "nothing was saved" (slowa_utraty.h, bledy_silnika.h). Elsewhere than on the thread of the
+// windows nothing is kept.
+void zapisanoWAkcie(const QString& zapisane, const QString& pozostale);
+// What of the act under way stands stored, in its words, and what is left; none while nothing
+// of it is (the act's failure then says nothing was saved).
+struct ZapisaneWAkcie {
+    QStringList zapisane;
+    QString pozostale;
+};
+std::optional<ZapisaneWAkcie> zapisaneWAkcie();
 // Runs `f` as the thread of the windows next turns its events outside a wait (a modal window
 // of the act standing or not; at once on another thread).
 void poKoncuAktu(std::function<void()> f);

@@ -1,5 +1,6 @@
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
+#include "platform/sql/ustawienia_serwera.h"
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/granice_czekania.h"
 #include "support/krotkie_granice.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QSqlError>
 #include <QThread>
 #include <QTemporaryDir>
@@ -89,6 +91,49 @@ private Q_SLOTS:
         QCOMPARE(ile(d), 1);
         zapisz(d, 2);
         QCOMPARE(ile(d), 2);
+    }
+
+    // A database opened before the operator logged in, its link (and a pooled one) made
+    // again after the server ended it or restarted: in the server's activity the new link
+    // names the operator as every other does.
+    void aLinkMadeAgainNamesTheOperator_data() {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("links ended by the server") << false;
+        QTest::newRow("server restarted") << true;
+    }
+    void aLinkMadeAgainNamesTheOperator() {
+        QFETCH(bool, restart);
+        ustawOperatoraLaczy(QString());
+        const auto bezOperatora = qScopeGuard([] { ustawOperatoraLaczy(QString()); });
+        const QString przyrostek = restart ? "R" : "Z";
+        const Database d = nowa("Nazwa" + przyrostek);
+        QString zamknieta;  // closed: its link waits in the pool
+        {
+            const Database z = nowa("NazwaZamknieta" + przyrostek);
+            zamknieta = z.path();
+        }
+        const auto wlasna = [](const Database& b) {
+            return b.scalar("SELECT application_name FROM pg_stat_activity WHERE pid = pg_backend_pid()").toString();
+        };
+        QCOMPARE(wlasna(d), nazwaLacza(QSysInfo::machineHostName(), QString()));
+        ustawOperatoraLaczy(QStringLiteral("admin"));
+        const QString nazwa = nazwaLacza(QSysInfo::machineHostName(), QStringLiteral("admin"));
+        if (restart) {
+            QVERIFY(s->zatrzymaj());
+            QVERIFY2(s->uruchom(), qPrintable(s->blad()));
+        } else {
+            QVERIFY(s->sql(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                                          "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+                           nullptr, Baza));
+        }
+        QCOMPARE(ile(d), 0);
+        QCOMPARE(wlasna(d), nazwa);
+        QCOMPARE(wlasna(Database::open(zamknieta)), nazwa);
+        QString inne;
+        QVERIFY(s->sql(QStringLiteral("SELECT string_agg(DISTINCT application_name, '|') FROM pg_stat_activity "
+                                      "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+                       &inne, Baza));
+        QCOMPARE(inne.trimmed(), nazwa);
     }
 
     // The server restarted, or ended this workstation's links, while the workstation stood

@@ -3,7 +3,8 @@
 // waiting window, never sent to the button by the test: a batch's save whose server processes
 // are stopped while the server still answers ends within a second and a half of the press
 // (a click, Space or Enter on the button the window gives the focus to, its access key
-// Alt+P) with one box saying that the statement was stopped and nothing saved, the typing
+// Alt+P; Alt+P or Space after an Enter the clerk pressed before the button was offered, before
+// the waiting window showed or while it stood without it) with one box saying that the statement was stopped and nothing saved, the typing
 // kept; once the processes go on, the same save stores the batch once (over TCP: the local
 // socket's stuck save is stopped by the button in NiemySerwerTest). The windows run in a
 // child process on the display, the server of its own with them, and "Przerwij" is offered
@@ -39,12 +40,18 @@ enum class Nacisk { Wskaznik, Spacja, Enter, Litera };
 struct SposobPrzerwania {
     const char* nazwa;
     Nacisk nacisk;
+    // Enter pressed so far into the save, before "Przerwij" is offered (0: none): the clerk
+    // pressing Enter again on "Zapisz", before the waiting window shows or while it stands.
+    int enterPoMs = 0;
 };
 constexpr SposobPrzerwania SposobyPrzerwania[] = {
     {"Alt+P", Nacisk::Litera},
     {"Przerwij clicked", Nacisk::Wskaznik},
     {"Space on Przerwij", Nacisk::Spacja},
     {"Enter on Przerwij", Nacisk::Enter},
+    {"Enter before the waiting window, then Alt+P", Nacisk::Litera, 200},
+    {"Enter in the waiting window, then Alt+P", Nacisk::Litera, 1000},
+    {"Enter in the waiting window, then Space", Nacisk::Spacja, 1000},
 };
 
 // Where "Przerwij" stands on the screen once the waiting window has drawn it, for the thread
@@ -85,6 +92,11 @@ QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwa
     std::atomic<bool> koniec{false};
     std::thread reka([&] {
         WejscieX x(false);
+        if (p.enterPoMs > 0) {
+            while (!koniec && czas.elapsed() < p.enterPoMs) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (naEkranie.jest) return;
+            x.klawisz(Qt::Key_Return);
+        }
         while (!koniec && !naEkranie.jest && czas.elapsed() < 60000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (koniec || !naEkranie.jest) return;
         // a hand's pace: the button seen, then pressed
