@@ -186,6 +186,7 @@ private Q_SLOTS:
     // (the login window then stays, as it does without its databases: the process is ended
     // here once the box is seen).
     void aWaitSettingNotTakenIsRefusedAtTheStart() {
+        if (test::naSerwerze()) QSKIP("the settings' reading, the same whichever engine holds the data: looked at on the local files");
         const QString program = programTavrel();
         QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + " is not built"));
         test::Fixture fx;
