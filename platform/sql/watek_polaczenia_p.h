@@ -16,10 +16,11 @@
 // that has ended, has not begun or was never handed over, it does nothing and says so; a cut of
 // whatever runs is a function of its own (utnijLacze). A cancellation goes over a link of its
 // own (the server asked to cancel what the link's process runs), made without blocking on a
-// short thread of its own (lacze_bez_blokowania.h) and bounded by the question's bound (granicaPytaniaOZycieMs) whatever the server
-// does, so that a server that takes links and answers nothing keeps no thread; the link's
-// next call is not sent before the server has taken it, and when it has not within that bound
-// the link is cut instead, so that a late cancellation can never stop a later statement.
+// short thread of its own (lacze_bez_blokowania.h) and bounded by the question's bound
+// (granicaPytaniaOZycieMs) whatever the server does, so that a server that takes links and
+// answers nothing keeps no thread; the link's next call is not sent before the server has
+// taken it, and when it has not within that bound the link is cut instead, so that a late
+// cancellation can never stop a later statement.
 #pragma once
 #include <QByteArray>
 #include <QFuture>
