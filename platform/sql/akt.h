@@ -35,7 +35,7 @@ bool powiedzianeWAkcie();
 // committed) while the act goes on to parts of its own: `zapisane` says what stands ("Nowe
 // stawki zostały zapisane."), `pozostale` what its later parts were to do and, should one of
 // them fail, did not ("Nie przygotowano rozliczenia."; a later part stored says its own, the
-// last one's `pozostale` standing). A failure later in the act then tells both, in place of
+// last one's `pozostale` standing, none when it is empty). A failure later in the act then tells both, in place of
 // "nothing was saved" (slowa_utraty.h, bledy_silnika.h), followed by the words that the act
 // may be repeated unless `powtorzenie` is false (`pozostale` says then how what is left gets
 // done). Elsewhere than on the thread of the windows nothing is kept.

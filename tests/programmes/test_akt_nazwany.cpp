@@ -151,26 +151,12 @@ private Q_SLOTS:
         QFETCH(bool, wGruzlicy);
         naSerwer(false);
         SrodowiskoGr s;
-        QWidget* okno = nullptr;
-        sql::Database baza;
-        if (wGruzlicy) {
-            s.partiaGr(5);
-            okno = s.otworzGr();
-            baza = s.gr;
-        } else {
-            g().BazaProgramu = s.ser;
-            Srodowisko::partia(s.ser, 5);
-            s.otworz();
-            okno = s.okno;
-            baza = s.ser;
-        }
+        QWidget* okno = s.oknoPartii(wGruzlicy);
+        const sql::Database& baza = s.miesiacPartii(wGruzlicy);
         QVERIFY(Aktywne(okno));
         const auto pole = [&](const QString& n) { return s.w<QLineEdit>(okno, n); };
-        s.w<QPushButton>(okno, QStringLiteral("ComDodajG"))->click();
         const QString numer = QStringLiteral("123456789-001");
-        pole(QStringLiteral("TextNrGospodarstwa"))->setText(numer);
-        pole(QStringLiteral("TextWlasciciel"))->setText(QStringLiteral("Kowalski Jan"));
-        pole(QStringLiteral("TextMiejscowoscPobr"))->setText(QStringLiteral("Zgierz"));
+        s.nowaSiedziba(okno, numer);
         // (the frame's first focus, posted as it opened, given its turn; the number looked up as
         // the focus leaves it, the server answering)
         QTest::qWait(100);
@@ -181,22 +167,10 @@ private Q_SLOTS:
         QCOMPARE(wRejestrze(), 0);
         s.fx.messages.clear();
         const Zatrzymane zatrzymane({g().BazaStale.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt()});
-        QElapsedTimer czas;
-        qint64 nacisniety = -1;
-        ZegarZWatku zegar(100, [&] {
-            if (czas.elapsed() > 40000) zatrzymane.wznow();
-            if (nacisniety >= 0) return;
-            if (QPushButton* b = przerwijWidoczny()) {
-                nacisniety = czas.elapsed();
-                QTest::mouseClick(b, Qt::LeftButton);
-            }
-        });
-        czas.start();
-        zegar.start();
+        PrzerwijGdyOferowane przerwij(zatrzymane);
         QTest::mouseClick(s.w<QPushButton>(okno, QStringLiteral("ComZapiszFrNaPIW")), Qt::LeftButton);
-        const qint64 trwalo = czas.elapsed();
-        QTest::qWait(200);
-        zegar.stop();
+        const qint64 trwalo = przerwij.poAkcie();
+        const qint64 nacisniety = przerwij.nacisniety;
         qInfo("the herd seat's save: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
         QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
         const QStringList teksty = s.fx.messages.texts();

@@ -285,28 +285,14 @@ int zapiszSiedzibeKliknieciemX(bool wGruzlicy) {
     const auto sprzataj = qScopeGuard([&] { st.sprzataj(); });
     st.naSerwer(false);
     SrodowiskoGr s;
-    QWidget* okno = nullptr;
-    sql::Database baza;
-    if (wGruzlicy) {
-        s.partiaGr(5);
-        okno = s.otworzGr();
-        baza = s.gr;
-    } else {
-        g().BazaProgramu = s.ser;
-        Srodowisko::partia(s.ser, 5);
-        s.otworz();
-        okno = s.okno;
-        baza = s.ser;
-    }
+    QWidget* okno = s.oknoPartii(wGruzlicy);
+    const sql::Database& baza = s.miesiacPartii(wGruzlicy);
     okno->show();
     if (RamkaNaEkranie(okno).isEmpty()) return ZglosPodMenedzerem({QStringLiteral("the batch window not framed")}, 0);
     okno->activateWindow();
     if (!QTest::qWaitForWindowActive(okno)) return ZglosPodMenedzerem({QStringLiteral("the batch window not active")}, 0);
-    s.w<QPushButton>(okno, QStringLiteral("ComDodajG"))->click();
+    s.nowaSiedziba(okno, QStringLiteral("123456789-001"));
     auto* nr = s.w<QLineEdit>(okno, QStringLiteral("TextNrGospodarstwa"));
-    nr->setText(QStringLiteral("123456789-001"));
-    s.w<QLineEdit>(okno, QStringLiteral("TextWlasciciel"))->setText(QStringLiteral("Kowalski Jan"));
-    s.w<QLineEdit>(okno, QStringLiteral("TextMiejscowoscPobr"))->setText(QStringLiteral("Zgierz"));
     QTest::qWait(200);
     if (!DajFokus(nr)) return ZglosPodMenedzerem({QStringLiteral("the number's box takes no focus")}, 0);
     const int przed = Srodowisko::ile(baza, QStringLiteral("PartiaG"));
