@@ -169,13 +169,14 @@ bool powiedzianeWAkcie() {
     return std::exchange(biezacy().powiedziane, true);
 }
 
-void zapisanoWAkcie(const QString& zapisane, const QString& pozostale) {
+void zapisanoWAkcie(const QString& zapisane, const QString& pozostale, bool powtorzenie) {
     if (!watekOkien()) return;
     sledzAkt();
     std::optional<ZapisaneWAkcie>& z = biezacy().zapisane;
     if (!z) z.emplace();
     z->zapisane << zapisane;
     z->pozostale = pozostale;
+    z->powtorzenie = powtorzenie;
 }
 
 std::optional<ZapisaneWAkcie> zapisaneWAkcie() {

@@ -35,15 +35,17 @@ bool powiedzianeWAkcie();
 // committed) while the act goes on to parts of its own: `zapisane` says what stands ("Nowe
 // stawki zostały zapisane."), `pozostale` what its later parts were to do and, should one of
 // them fail, did not ("Nie przygotowano rozliczenia."; a later part stored says its own, the
-// last one's `pozostale` standing). A failure later in the act then tells both, in place of
-// "nothing was saved" (slowa_utraty.h, bledy_silnika.h). Elsewhere than on the thread of the
-// windows nothing is kept.
-void zapisanoWAkcie(const QString& zapisane, const QString& pozostale);
+// last one's `pozostale` standing, none when it is empty). A failure later in the act then tells both, in place of
+// "nothing was saved" (slowa_utraty.h, bledy_silnika.h), followed by the words that the act
+// may be repeated unless `powtorzenie` is false (`pozostale` says then how what is left gets
+// done). Elsewhere than on the thread of the windows nothing is kept.
+void zapisanoWAkcie(const QString& zapisane, const QString& pozostale, bool powtorzenie = true);
 // What of the act under way stands stored, in its words, and what is left; none while nothing
 // of it is (the act's failure then says nothing was saved).
 struct ZapisaneWAkcie {
     QStringList zapisane;
     QString pozostale;
+    bool powtorzenie = true;
 };
 std::optional<ZapisaneWAkcie> zapisaneWAkcie();
 // Runs `f` as the thread of the windows next turns its events outside a wait (a modal window

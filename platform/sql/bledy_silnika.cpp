@@ -75,7 +75,8 @@ Blad bladZajetejBazy(const QString& baza, bool przerwane, bool odczyt) {
         skutek = QStringLiteral("Tabele i kolumny dodane do bazy zostają w niej; brakujące zostaną dodane przy następnym "
                                 "otwarciu bazy.");
     else if (zapisane)
-        skutek = zapisane->zapisane.join(u' ') + u' ' + zapisane->pozostale + u' ' + ponowZaChwile(RodzajCzynnosci::zapisWpisanych());
+        skutek = zapisane->zapisane.join(u' ') + (zapisane->pozostale.isEmpty() ? QString() : u' ' + zapisane->pozostale) +
+                 (zapisane->powtorzenie ? u' ' + ponowZaChwile(RodzajCzynnosci::zapisWpisanych()) : QString());
     else if (czynnosc == Czynnosc::Szukanie)
         skutek = QStringLiteral("Nie przeszukano bazy danych. Spróbuj wyszukać ponownie za chwilę.");
     else if (czynnosc == Czynnosc::Pobranie)

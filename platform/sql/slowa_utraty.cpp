@@ -51,7 +51,8 @@ QString skutekUtraty(Utracone co, bool milczy) {
                                       : QStringLiteral(" Odpowiedź serwera na zapis nie nadeszła, więc nie wiadomo, czy "
                                                        "pozostałe zmiany zostały zapisane. Teraz sprawdź, co zostało "
                                                        "zapisane, zanim powtórzysz tę czynność."));
-        return zapisane + u' ' + z->pozostale + u' ' + ponowienie(RodzajCzynnosci::zapisWpisanych());
+        return zapisane + (z->pozostale.isEmpty() ? QString() : u' ' + z->pozostale) +
+               (z->powtorzenie ? u' ' + ponowienie(RodzajCzynnosci::zapisWpisanych()) : QString());
     }
     switch (co) {
     case Utracone::Niezapisane:

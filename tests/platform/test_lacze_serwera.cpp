@@ -47,6 +47,18 @@ class LaczeSerweraTest : public QObject {
         const QString pid = d.scalar("SELECT pg_backend_pid()").toString();
         QVERIFY(s->sql(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid), nullptr, Baza));
     }
+    // Every link of the workstation gone while it stands idle: the server restarted, or (not
+    // `restart`) the links ended by the server.
+    void linkiOdeszly(bool restart) {
+        if (restart) {
+            QVERIFY(s->zatrzymaj());
+            QVERIFY2(s->uruchom(), qPrintable(s->blad()));
+            return;
+        }
+        QVERIFY(s->sql(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                                      "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+                       nullptr, Baza));
+    }
     // The workstation's server over the local socket, or over TCP with encryption as an
     // office's network link is.
     Serwer przezGniazdo() const {
@@ -118,14 +130,8 @@ private Q_SLOTS:
         QCOMPARE(wlasna(d), nazwaLacza(QSysInfo::machineHostName(), QString()));
         ustawOperatoraLaczy(QStringLiteral("admin"));
         const QString nazwa = nazwaLacza(QSysInfo::machineHostName(), QStringLiteral("admin"));
-        if (restart) {
-            QVERIFY(s->zatrzymaj());
-            QVERIFY2(s->uruchom(), qPrintable(s->blad()));
-        } else {
-            QVERIFY(s->sql(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
-                                          "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
-                           nullptr, Baza));
-        }
+        linkiOdeszly(restart);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(ile(d), 0);
         QCOMPARE(wlasna(d), nazwa);
         QCOMPARE(wlasna(Database::open(zamknieta)), nazwa);
@@ -160,14 +166,8 @@ private Q_SLOTS:
             zapisz(z, 1);
             zamknieta = z.path();
         }
-        if (restart) {
-            QVERIFY(s->zatrzymaj());
-            QVERIFY2(s->uruchom(), qPrintable(s->blad()));
-        } else {
-            QVERIFY(s->sql(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
-                                          "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
-                           nullptr, Baza));
-        }
+        linkiOdeszly(restart);
+        if (QTest::currentTestFailed()) return;
         for (int i = 0; i < czynnosci.size(); ++i) {
             const QString& c = czynnosci[i];
             const Database& d = bazy[i];

@@ -788,22 +788,10 @@ private Q_SLOTS:
         if (nowyCennik) procesy.removeAll(g().BazaStale.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt());
         const Zatrzymane zatrzymane(procesy);
         QVERIFY(!zatrzymane.procesy.isEmpty());
-        QElapsedTimer czas;
-        qint64 nacisniety = -1;
-        ZegarZWatku zegar(100, [&] {
-            if (czas.elapsed() > 40000) zatrzymane.wznow();
-            if (nacisniety >= 0) return;
-            if (QPushButton* b = przerwijWidoczny()) {
-                nacisniety = czas.elapsed();
-                QTest::mouseClick(b, Qt::LeftButton);
-            }
-        });
-        czas.start();
-        zegar.start();
+        PrzerwijGdyOferowane przerwij(zatrzymane);
         ok();
-        const qint64 trwalo = czas.elapsed();
-        QTest::qWait(200);
-        zegar.stop();
+        const qint64 trwalo = przerwij.poAkcie();
+        const qint64 nacisniety = przerwij.nacisniety;
         qInfo("the settlement's OK on a stuck server: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
         QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
         QStringList teksty = m.fx.messages.texts();

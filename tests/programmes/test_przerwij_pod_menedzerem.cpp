@@ -16,6 +16,7 @@
 #include "support/testmain.h"
 #include "support/wejscie_x.h"
 #include "test_csf_wspolne.h"
+#include "test_gruzlica_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/podglad_zdarzen.h"
@@ -269,6 +270,82 @@ int zapiszPoPrzerwanymSzukaniuPrzezSerwerX(const QStringList&) {
     return zOknemNaSerwerze(1, [](StanowiskoNaSerwerze& st, CsfOkna& s) { st.przygotujZapis(s, QStringLiteral("partiag")); },
                             [](StanowiskoNaSerwerze& st, CsfOkna& s) { return zapiszPoSzukaniu(st, s, true); });
 }
+// The herd seat of the serology batch or of the tuberculosis batch (`wGruzlicy`), the other
+// programme's month there, its number typed and the focus in its box, the server's processes
+// of the workstation stopped: "Zapisz" clicked by the X server's pointer at a hand's pace (let
+// go a tenth of a second after its press, the number's look-up across the files waiting as the
+// press left its box), Alt+P on "Przerwij" as the window offers it: one box names the save, the
+// typing kept, nothing saved, the button not left pressed.
+int zapiszSiedzibeKliknieciemX(bool wGruzlicy) {
+    if (!MenedzerDziecka()) return 0;
+    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, 1);
+    StanowiskoNaSerwerze st;
+    st.uruchomSerwer();
+    if (!st.serwer_ || !st.serwer_->dziala()) return ZglosPodMenedzerem({QStringLiteral("the server did not start")}, 0);
+    const auto sprzataj = qScopeGuard([&] { st.sprzataj(); });
+    st.naSerwer(false);
+    SrodowiskoGr s;
+    QWidget* okno = s.oknoPartii(wGruzlicy);
+    const sql::Database& baza = s.miesiacPartii(wGruzlicy);
+    okno->show();
+    if (RamkaNaEkranie(okno).isEmpty()) return ZglosPodMenedzerem({QStringLiteral("the batch window not framed")}, 0);
+    okno->activateWindow();
+    if (!QTest::qWaitForWindowActive(okno)) return ZglosPodMenedzerem({QStringLiteral("the batch window not active")}, 0);
+    s.nowaSiedziba(okno, QStringLiteral("123456789-001"));
+    auto* nr = s.w<QLineEdit>(okno, QStringLiteral("TextNrGospodarstwa"));
+    QTest::qWait(200);
+    if (!DajFokus(nr)) return ZglosPodMenedzerem({QStringLiteral("the number's box takes no focus")}, 0);
+    const int przed = Srodowisko::ile(baza, QStringLiteral("PartiaG"));
+    s.fx.messages.clear();
+    QTest::qWait(0);
+    auto* zapisz = s.w<QPushButton>(okno, QStringLiteral("ComZapiszFrNaPIW"));
+    const QPoint punkt = zapisz->mapToGlobal(zapisz->rect().center());
+    QStringList wady;
+    StanowiskoNaSerwerze::Zatrzymane zatrzymane(st.procesyStanowiska());
+    if (zatrzymane.procesy.isEmpty()) return ZglosPodMenedzerem({QStringLiteral("no server process of the workstation")}, 0);
+    PrzerwijNaEkranie naEkranie;
+    QElapsedTimer czas;
+    czas.start();
+    std::atomic<qint64> nacisniety{-1};
+    std::atomic<bool> koniec{false};
+    std::thread reka([&] {
+        WejscieX x(false);
+        x.wcisnijNaEkranie(punkt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        x.pusc();
+        while (!koniec && !naEkranie.jest && czas.elapsed() < 60000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (koniec || !naEkranie.jest) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        nacisniety = czas.elapsed();
+        x.klawisz(Qt::Key_P, Qt::AltModifier);
+    });
+    const bool zgodnie =
+        QTest::qWaitFor([&] { return nacisniety >= 0 && !s.fx.messages.entries.isEmpty() && !oknoCzekania(); }, 30000);
+    const qint64 trwalo = czas.elapsed();
+    koniec = true;
+    reka.join();
+    naEkranie.podgladaj(false);
+    QTest::qWait(300);
+    std::fprintf(stderr, "%s: Przerwij pressed at %lld ms, the box by %lld ms\n", wGruzlicy ? "tuberculosis" : "serology",
+                 nacisniety.load(), trwalo);
+    const QStringList teksty = s.fx.messages.texts();
+    if (!zgodnie) wady << QStringLiteral("no box after Przerwij");
+    if (teksty.size() != 1 || !teksty[0].startsWith(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych")) ||
+        !teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")) ||
+        s.fx.messages.titles() != QStringList{TytulBrakuPolaczenia})
+        wady << QStringLiteral("boxes [%1] titled [%2]").arg(teksty.join(QStringLiteral(" | ")), s.fx.messages.titles().join(QStringLiteral(" | ")));
+    if (nr->text() != QLatin1String("123456789-001") || !s.w<QGroupBox>(okno, QStringLiteral("FramePartiaG"))->isVisible())
+        wady << QStringLiteral("the frame's typing lost");
+    if (zapisz->isDown()) wady << QStringLiteral("Zapisz left drawn pressed");
+    zatrzymane.wznow();
+    if (!QTest::qWaitFor([&] { return st.nicNieTrwa(); }, 20000)) wady << QStringLiteral("the stopped statement still runs");
+    if (Srodowisko::ile(baza, QStringLiteral("PartiaG")) != przed) wady << QStringLiteral("the herd seat saved");
+    return ZglosPodMenedzerem(wady, 1);
+}
+int zapiszSiedzibeSerKliknieciemX(const QStringList&) { return zapiszSiedzibeKliknieciemX(false); }
+int zapiszSiedzibeGrKliknieciemX(const QStringList&) { return zapiszSiedzibeKliknieciemX(true); }
+TAVREL_CHILD(ZapiszSiedzibeSerKliknieciemX, zapiszSiedzibeSerKliknieciemX)
+TAVREL_CHILD(ZapiszSiedzibeGrKliknieciemX, zapiszSiedzibeGrKliknieciemX)
 TAVREL_CHILD(ZapiszPoPrzerwanymSzukaniuPrzezSerwerX, zapiszPoPrzerwanymSzukaniuPrzezSerwerX)
 TAVREL_CHILD(ZapiszPoSzukaniuPrzezSerwerX, zapiszPoSzukaniuPrzezSerwerX)
 
@@ -297,6 +374,17 @@ private Q_SLOTS:
     void aSaveClickedAsTheNumbersLookUpIsStoppedSaysOneThingAndSavesNothing() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
         SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("ZapiszPoPrzerwanymSzukaniuPrzezSerwerX"), 1);
+    }
+    void aHerdSeatSaveClickedFromTheNumberBoxAcrossTheFilesNamesTheSave_data() {
+        QTest::addColumn<QString>("praca");
+        QTest::newRow("serology") << QStringLiteral("ZapiszSiedzibeSerKliknieciemX");
+        QTest::newRow("tuberculosis") << QStringLiteral("ZapiszSiedzibeGrKliknieciemX");
+    }
+    void aHerdSeatSaveClickedFromTheNumberBoxAcrossTheFilesNamesTheSave() {
+        QFETCH(QString, praca);
+        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        const KrotkieGranice krotkie;
+        SprawdzPodMenedzerem(QSize(1280, 800), praca, 1);
     }
 };
 TAVREL_TEST(ZapiszPoSzukaniuPodMenedzeremTest)
