@@ -169,11 +169,14 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     if (!s) throw bladSerwera(QStringLiteral("nie wskazano serwera"));
     QString name = zPuli();
     if (!name.isEmpty()) {
+        // (named anew as well: a link that stood in a transaction as the operator logged in
+        // kept the name it had)
         const Wynik w = wykonajCzekajac(name, RodzajPolecenia::Ustawienie,
                                         QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
-                                                       "SET default_transaction_read_only = off")
+                                                       "SET default_transaction_read_only = off; SET application_name = %3")
                                             .arg(sciezkaWyszukiwania)
-                                            .arg(czekanieMs()));
+                                            .arg(czekanieMs())
+                                            .arg(literal(nazwaLaczy())));
         if (w.ok) {
             zapamietajLacze(name, sciezkaWyszukiwania);
             return name;

@@ -142,6 +142,28 @@ private Q_SLOTS:
         QCOMPARE(inne.trimmed(), nazwa);
     }
 
+    // A link standing in a transaction as the operator logs in keeps its name through the
+    // transaction; pooled once its database is closed and taken up by the next opening, it
+    // names the operator.
+    void aLinkInATransactionAtTheLoginNamesTheOperatorOnceTakenUpAgain() {
+        ustawOperatoraLaczy(QString());
+        const auto bezOperatora = qScopeGuard([] { ustawOperatoraLaczy(QString()); });
+        const auto wlasna = [](const Database& b) {
+            return b.scalar("SELECT application_name FROM pg_stat_activity WHERE pid = pg_backend_pid()").toString();
+        };
+        QString plik;
+        {
+            const Database d = nowa("NazwaWTransakcji");
+            plik = d.path();
+            d.transaction([&] {
+                d.insert("Partia", {{"Partia", 1}});
+                ustawOperatoraLaczy(QStringLiteral("admin"));
+            });
+            QCOMPARE(wlasna(d), nazwaLacza(QSysInfo::machineHostName(), QString()));
+        }
+        QCOMPARE(wlasna(Database::open(plik)), nazwaLacza(QSysInfo::machineHostName(), QStringLiteral("admin")));
+    }
+
     // The server restarted, or ended this workstation's links, while the workstation stood
     // idle: the first action on each database (a row deleted, changed or added outside a
     // transaction, a save, a reading, another database opened) goes through at once over a
