@@ -74,6 +74,27 @@ protected:
     }
 };
 
+// What the thread making the clerk's input shares with the test: where "Przerwij" stands, the
+// clock from its making on, when the button was pressed (-1: not yet) and whether the test is
+// done waiting.
+struct Reka {
+    PrzerwijNaEkranie naEkranie;
+    QElapsedTimer czas;
+    std::atomic<qint64> nacisniety{-1};
+    std::atomic<bool> koniec{false};
+    Reka() { czas.start(); }
+    // On the input's thread: whether "Przerwij" was drawn before the test stopped waiting (or a
+    // minute went), a hand's pace gone after it (the button seen, then pressed), the press's
+    // moment taken.
+    bool przerwijWidac() {
+        while (!koniec && !naEkranie.jest && czas.elapsed() < 60000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (koniec || !naEkranie.jest) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        nacisniety = czas.elapsed();
+        return true;
+    }
+};
+
 // One stuck save stopped by the press of the case; what differs from the clerk's expectation.
 QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwania& p) {
     const QString stan = QString::fromLatin1(p.nazwa) + QStringLiteral(": ");
@@ -86,40 +107,32 @@ QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwa
     const StanowiskoNaSerwerze::Zatrzymane zatrzymane(st.procesyStanowiska());
     if (zatrzymane.procesy.isEmpty()) return {stan + QStringLiteral("no server process of the workstation")};
 
-    PrzerwijNaEkranie naEkranie;
-    QElapsedTimer czas;
-    czas.start();
-    std::atomic<qint64> nacisniety{-1};
-    std::atomic<bool> koniec{false};
+    Reka r;
     std::thread reka([&] {
         WejscieX x(false);
         if (p.enterPoMs > 0) {
-            while (!koniec && czas.elapsed() < p.enterPoMs) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (naEkranie.jest) return;
+            while (!r.koniec && r.czas.elapsed() < p.enterPoMs) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (r.naEkranie.jest) return;
             x.klawisz(Qt::Key_Return);
         }
-        while (!koniec && !naEkranie.jest && czas.elapsed() < 60000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (koniec || !naEkranie.jest) return;
-        // a hand's pace: the button seen, then pressed
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        nacisniety = czas.elapsed();
+        if (!r.przerwijWidac()) return;
         switch (p.nacisk) {
-        case Nacisk::Wskaznik: x.kliknijNaEkranie(QPoint(naEkranie.x, naEkranie.y)); break;
+        case Nacisk::Wskaznik: x.kliknijNaEkranie(QPoint(r.naEkranie.x, r.naEkranie.y)); break;
         case Nacisk::Spacja: x.klawisz(Qt::Key_Space); break;
         case Nacisk::Enter: x.klawisz(Qt::Key_Return); break;
         case Nacisk::Litera: x.klawisz(Qt::Key_P, Qt::AltModifier); break;
         }
     });
     s.klik("ComZapiszFr");
-    const qint64 trwalo = czas.elapsed();
-    koniec = true;
+    const qint64 trwalo = r.czas.elapsed();
+    r.koniec = true;
     reka.join();
-    naEkranie.podgladaj(false);
-    std::fprintf(stderr, "%s the save took %lld ms, Przerwij pressed at %lld ms\n", p.nazwa, trwalo, nacisniety.load());
+    r.naEkranie.podgladaj(false);
+    std::fprintf(stderr, "%s the save took %lld ms, Przerwij pressed at %lld ms\n", p.nazwa, trwalo, r.nacisniety.load());
     QStringList wady;
-    if (nacisniety < 0) return {stan + QStringLiteral("Przerwij never shown (the save took %1 ms)").arg(trwalo)};
-    if (trwalo - nacisniety > 1500)
-        wady << stan + QStringLiteral("the save ended %1 ms after the press").arg(trwalo - nacisniety);
+    if (r.nacisniety < 0) return {stan + QStringLiteral("Przerwij never shown (the save took %1 ms)").arg(trwalo)};
+    if (trwalo - r.nacisniety > 1500)
+        wady << stan + QStringLiteral("the save ended %1 ms after the press").arg(trwalo - r.nacisniety);
     const QStringList teksty = s.komunikaty().texts();
     if (teksty.size() != 1 || !teksty[0].contains(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych")) ||
         !(teksty[0].contains(QStringLiteral("Zmiany nie zostały zapisane")) ||
@@ -201,43 +214,37 @@ int zapiszPoSzukaniu(StanowiskoNaSerwerze& st, CsfOkna& s, bool przerwij) {
     QStringList wady;
     std::optional<StanowiskoNaSerwerze::Zatrzymane> zatrzymane(std::in_place, st.procesyStanowiska());
     if (zatrzymane->procesy.isEmpty()) return ZglosPodMenedzerem({QStringLiteral("no server process of the workstation")}, 0);
-    PrzerwijNaEkranie naEkranie;
-    QElapsedTimer czas;
-    czas.start();
-    std::atomic<qint64> puszczony{-1}, wznowiony{-1}, nacisniety{-1};
-    std::atomic<bool> koniec{false};
+    Reka r;
+    std::atomic<qint64> puszczony{-1}, wznowiony{-1};
     std::thread reka([&] {
         WejscieX x(false);
         x.wcisnijNaEkranie(punkt);
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        puszczony = czas.elapsed();
+        puszczony = r.czas.elapsed();
         x.pusc();
         if (przerwij) {
-            while (!koniec && !naEkranie.jest && czas.elapsed() < 60000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (koniec || !naEkranie.jest) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            nacisniety = czas.elapsed();
+            if (!r.przerwijWidac()) return;
             x.klawisz(Qt::Key_P, Qt::AltModifier);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        wznowiony = czas.elapsed();
+        wznowiony = r.czas.elapsed();
         zatrzymane->wznow();
     });
     bool zgodnie = false;
     if (przerwij) {
         // the act's one box has come, and the waiting window gone
-        zgodnie = QTest::qWaitFor([&] { return nacisniety >= 0 && !s.komunikaty().entries.isEmpty() && !oknoCzekania(); }, 30000);
+        zgodnie = QTest::qWaitFor([&] { return r.nacisniety >= 0 && !s.komunikaty().entries.isEmpty() && !oknoCzekania(); }, 30000);
     } else {
         zgodnie = QTest::qWaitFor(
             [&] { return wznowiony >= 0 && st.wierszeNaSerwerze(s, QStringLiteral("partiag")) == przed + 1; }, 20000);
     }
-    koniec = true;
+    r.koniec = true;
     reka.join();
-    naEkranie.podgladaj(false);
+    r.naEkranie.podgladaj(false);
     QTest::qWait(300);
     std::fprintf(stderr, "released at %lld ms, the server going on at %lld ms, Przerwij pressed at %lld ms, done by %lld ms\n",
-                 puszczony.load(), wznowiony.load(), nacisniety.load(), czas.elapsed());
+                 puszczony.load(), wznowiony.load(), r.nacisniety.load(), r.czas.elapsed());
     if (przerwij) {
         const QStringList teksty = s.komunikaty().texts();
         if (!zgodnie) wady << QStringLiteral("no box after Przerwij");
@@ -303,31 +310,24 @@ int zapiszSiedzibeKliknieciemX(bool wGruzlicy) {
     QStringList wady;
     StanowiskoNaSerwerze::Zatrzymane zatrzymane(st.procesyStanowiska());
     if (zatrzymane.procesy.isEmpty()) return ZglosPodMenedzerem({QStringLiteral("no server process of the workstation")}, 0);
-    PrzerwijNaEkranie naEkranie;
-    QElapsedTimer czas;
-    czas.start();
-    std::atomic<qint64> nacisniety{-1};
-    std::atomic<bool> koniec{false};
+    Reka r;
     std::thread reka([&] {
         WejscieX x(false);
         x.wcisnijNaEkranie(punkt);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         x.pusc();
-        while (!koniec && !naEkranie.jest && czas.elapsed() < 60000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (koniec || !naEkranie.jest) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        nacisniety = czas.elapsed();
+        if (!r.przerwijWidac()) return;
         x.klawisz(Qt::Key_P, Qt::AltModifier);
     });
     const bool zgodnie =
-        QTest::qWaitFor([&] { return nacisniety >= 0 && !s.fx.messages.entries.isEmpty() && !oknoCzekania(); }, 30000);
-    const qint64 trwalo = czas.elapsed();
-    koniec = true;
+        QTest::qWaitFor([&] { return r.nacisniety >= 0 && !s.fx.messages.entries.isEmpty() && !oknoCzekania(); }, 30000);
+    const qint64 trwalo = r.czas.elapsed();
+    r.koniec = true;
     reka.join();
-    naEkranie.podgladaj(false);
+    r.naEkranie.podgladaj(false);
     QTest::qWait(300);
     std::fprintf(stderr, "%s: Przerwij pressed at %lld ms, the box by %lld ms\n", wGruzlicy ? "tuberculosis" : "serology",
-                 nacisniety.load(), trwalo);
+                 r.nacisniety.load(), trwalo);
     const QStringList teksty = s.fx.messages.texts();
     if (!zgodnie) wady << QStringLiteral("no box after Przerwij");
     if (teksty.size() != 1 || !teksty[0].startsWith(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych")) ||
