@@ -11,6 +11,7 @@
 #include "db/zapis_wieku.h"
 #include "platform/dateformat.h"
 #include "platform/places.h"
+#include "platform/sql/akt.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 
@@ -118,6 +119,11 @@ bool TworzBazyGr(const Okres& okres) {
                       QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                   QStringLiteral("INFORMACJA"));
         if (!TworzBazeGr(sciezka, okres)) return false;
+        // (made, it stands whatever becomes of the month's other databases the act goes on to)
+        sql::zapisanoWAkcie(QStringLiteral("Utworzono bazę danych w module gruźlicy dla powiatu: %1, na m-c %2.")
+                                .arg(okres.kodPiw, okres.miesiac),
+                            QStringLiteral("Pozostałych baz danych tego miesiąca nie przygotowano: zostaną przygotowane przy "
+                                           "następnym otwarciu."));
         g().BazaProgramu = OtworzBaze(sciezka);
         return true;
     } catch (const Blad&) {

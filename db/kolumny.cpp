@@ -37,12 +37,10 @@ bool jestLiczba(const QVariant& v) {
 
 double liczba(const QVariant& v) {
     if (jestLiczba(v)) return v.toDouble();
-    QString s = v.toString().trimmed();
-    s.replace(',', '.');
-    bool ok = false;
-    const double d = s.toDouble(&ok);
-    if (!ok || !std::isfinite(d)) throw bladKonwersji(v);
-    return d;
+    // a text column's value, as a person typed it (older files kept the point or the comma)
+    const auto d = LiczbaWpisana(v.toString(), Gramatyka::ZWykladnikiemIKropka);
+    if (!d) throw bladKonwersji(v);
+    return *d;
 }
 
 // Drops the temporary column an earlier interrupted change left, or keeps its values

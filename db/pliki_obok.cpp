@@ -1,7 +1,7 @@
 #include "db/pliki_obok.h"
 
 #include "db/maszyneria.h"
-#include "platform/sql/czekanie_na_blokade.h"
+#include "platform/sql/praca_na_plikach.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/places.h"
 #include "platform/watki.h"
@@ -86,7 +86,7 @@ int PierwszyZPlikow(const QStringList& sciezki, const CzytajPlik& czytaj) {
         p.czytajPliki(nullptr);
     } else {
         // The pool's threads read beside the calling thread, which then waits for them as for
-        // its own reads (a held file waited for in its name, czekanie_na_blokade.h); a held file
+        // its own reads (a held file waited for in its name, praca_na_plikach.h); a held file
         // after one that has answered no longer matters.
         sql::PracaNaPlikach praca([&p](int i) { return i < p.rozstrzygniety.load(); });
         for (int k = 1; k < czytelnikow; ++k) praca.uruchom(pulaOdczytow(), [&p, &praca] { p.czytajPliki(&praca); });

@@ -48,7 +48,9 @@ void TworzMiesiac(const db::Okres& okres) {
         return;
     }
     db::TworzBazyGr(okres);
-    if (!sql::aktPorzucony()) db::ComTworzBazy(okres);
+    if (sql::aktPorzucony() || !db::ComTworzBazy(okres)) return;
+    // (a month's database made before says so should the act fail later: the rest stands too)
+    if (sql::zapisaneWAkcie()) sql::zapisanoWAkcie(QStringLiteral("Pozostałe bazy danych tego miesiąca są gotowe."), QString());
 }
 
 bool DokonczMiesiac(const db::Okres& okres) {

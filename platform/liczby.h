@@ -8,17 +8,19 @@
 // list or a label's box of a window (the texts of its controls, and what they are handed on
 // as: a variable, a parameter, a field of the record a rule checks), and a field of a file or
 // a cell of a sheet that carries a number written by a person (the plans, the results, the
-// batch, collector and cost files, read as text). Every conversion of such a text to a number
-// goes through the reader below, and every call names its grammar: what the rule of that box
-// or field allows. No text is read as a number by a locale's, a string's or the standard
+// batch, collector and cost files, read as text), and a value of the program's settings file or
+// of its environment, which an administrator writes by hand (the wait behind another's lock,
+// "1,5"). A text whose decimal comma is made a point for a conversion is, by that, a typed
+// number, whatever holds it: no value the program stores keeps a decimal comma. Every
+// conversion of such a text to a number goes through the reader below, and every call names
+// its grammar: what the rule of that box or field allows. No text is read as a number by a locale's, a string's or the standard
 // library's conversion of its own, nor taken apart by hand (its comma made a point, the text
 // cut or searched at either).
 //
 // No typed number: a value the program stored and reads back (a column's value, a count or a
 // key from the database, a text column read again, which was read by the reader when it was
-// typed), a widget's property, the program's settings and environment, the digits of a code
-// or of a file's name (a district's code, a month in a path) and the file formats' own
-// numbers (a sheet's XML, a template's sizes, the database engine's codes). A typed date and
+// typed), a widget's property, the digits of a code or of a file's name (a district's code,
+// a month in a path) and the file formats' own numbers (a sheet's XML, a template's sizes, the database engine's codes). A typed date and
 // hour are read by their own reader (data_wpisana.h).
 #pragma once
 #include <QLocale>

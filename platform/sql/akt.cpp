@@ -5,6 +5,7 @@
 #include "platform/watki.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
@@ -25,6 +26,7 @@ struct Akt {
     bool powiedziane = false;
     int poziom = 0;
     QList<std::function<void(bool)>> naKoncu;  // run once the act has ended (naKoncuAktu)
+    std::optional<ZapisaneWAkcie> zapisane;     // what of it stands stored (zapisanoWAkcie)
 };
 // Work posted to run outside a wait (pozaCzekaniem) that came due inside one.
 struct Odlozone {
@@ -68,7 +70,7 @@ Akt& biezacy() {
     if (a.czekania > 0 || a.konczy) return a.stos.back();
     const int poziom = QThread::currentThread()->loopLevel();
     zdejmijZakonczone(a, poziom);
-    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom, {}});
+    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom, {}, std::nullopt});
     return a.stos.back();
 }
 // The act's end, as the thread turns its events (see poKoncuAktu): in the loop the act runs
@@ -90,10 +92,10 @@ void koniecAktu() {
     // the act goes on in a step of its own posted to run now
     if (a.dalsze > 0) return;
     if (a.stos.back().poziom < poziom) {
-        a.stos.push_back(Akt{std::nullopt, false, poziom, {}});
+        a.stos.push_back(Akt{std::nullopt, false, poziom, {}, std::nullopt});
         return;
     }
-    zakonczAkt(std::exchange(a.stos.back(), Akt{std::nullopt, false, poziom, {}}));
+    zakonczAkt(std::exchange(a.stos.back(), Akt{std::nullopt, false, poziom, {}, std::nullopt}));
 }
 // Watches the thread of the windows turn its events, once.
 void sledzAkt() {
@@ -106,9 +108,22 @@ void sledzAkt() {
     QObject::connect(d, &QAbstractEventDispatcher::awake, d, koniecAktu, Qt::DirectConnection);
 }
 
-// Posts `f` to run on the thread of `kontekst` (pozaCzekaniem).
+// The one post of the program's work (its own, or that of the waits' callers) to run a turn
+// later on the thread of `kontekst`: every such post goes through here, what it does when it
+// comes inside a wait being the caller's `f` (held by pozaCzekaniem and wDalszymAkcie).
+void wyslij(QObject* kontekst, std::function<void()> f) {
+    QMetaObject::invokeMethod(kontekst, std::move(f), Qt::QueuedConnection);
+}
+// Whether `kontekst` lives on the thread of the windows, whose waits hold what is posted to it.
+bool kontekstOkien(const QObject* kontekst) {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && kontekst->thread() == app->thread();
+}
+
+// Posts `f` to run on the thread of the windows, `kontekst`'s, outside a wait (pozaCzekaniem),
+// from any thread.
 void wyslijPozaCzekaniem(QObject* kontekst, std::function<void()> f) {
-    QMetaObject::invokeMethod(
+    wyslij(
         kontekst,
         [k = QPointer<QObject>(kontekst), f = std::move(f)]() mutable {
             if (akty().czekania > 0) {
@@ -116,8 +131,7 @@ void wyslijPozaCzekaniem(QObject* kontekst, std::function<void()> f) {
                 return;
             }
             f();
-        },
-        Qt::QueuedConnection);
+        });
 }
 // The work that came due inside the waits now over, posted again in its order (before what
 // the act posts after them).
@@ -155,6 +169,21 @@ bool powiedzianeWAkcie() {
     return std::exchange(biezacy().powiedziane, true);
 }
 
+void zapisanoWAkcie(const QString& zapisane, const QString& pozostale, bool powtorzenie) {
+    if (!watekOkien()) return;
+    sledzAkt();
+    std::optional<ZapisaneWAkcie>& z = biezacy().zapisane;
+    if (!z) z.emplace();
+    z->zapisane << zapisane;
+    z->pozostale = pozostale;
+    z->powtorzenie = powtorzenie;
+}
+
+std::optional<ZapisaneWAkcie> zapisaneWAkcie() {
+    if (!watekOkien()) return std::nullopt;
+    return biezacy().zapisane;
+}
+
 void poKoncuAktu(std::function<void()> f) {
     if (!watekOkien()) {
         f();
@@ -166,8 +195,9 @@ void poKoncuAktu(std::function<void()> f) {
 
 void pozaCzekaniem(QObject* kontekst, std::function<void()> f) {
     if (!kontekst) return;
-    if (!watekOkien() || QThread::currentThread() != kontekst->thread()) {
-        QMetaObject::invokeMethod(kontekst, std::move(f), Qt::QueuedConnection);
+    // (a context of another thread: no wait of the windows' stands between it and its loop)
+    if (!kontekstOkien(kontekst)) {
+        wyslij(kontekst, std::move(f));
         return;
     }
     wyslijPozaCzekaniem(kontekst, std::move(f));
@@ -207,22 +237,23 @@ struct KrokAktu {
 void wyslijKrok(const std::shared_ptr<KrokAktu>& krok) {
     akty().poKoncu.append([krok] {
         if (!krok->kontekst) return;
-        QMetaObject::invokeMethod(krok->kontekst.data(), [krok] {
+        wyslij(krok->kontekst.data(), [krok] {
             if (akty().czekania > 0) {
                 wyslijKrok(krok);
                 return;
             }
             const std::function<void()> f = std::move(krok->f);
             f();
-        }, Qt::QueuedConnection);
+        });
     });
 }
 
 }  // namespace
 
 void wDalszymAkcie(QObject* kontekst, std::function<void()> f) {
+    // (from another thread there is no act of the clerk's: posted outside a wait alone)
     if (!watekOkien()) {
-        QMetaObject::invokeMethod(kontekst, std::move(f), Qt::QueuedConnection);
+        pozaCzekaniem(kontekst, std::move(f));
         return;
     }
     sledzAkt();

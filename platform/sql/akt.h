@@ -17,6 +17,8 @@
 #include "platform/sql/wezwanie.h"
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -29,6 +31,23 @@ void oznaczAktPorzucony(KoniecCzekania k);
 // Whether the clerk has already been told in this act that a call of it was given up; from
 // now on told.
 bool powiedzianeWAkcie();
+// A part of the act under way stored for good (its own transaction, or another link's,
+// committed) while the act goes on to parts of its own: `zapisane` says what stands ("Nowe
+// stawki zostały zapisane."), `pozostale` what its later parts were to do and, should one of
+// them fail, did not ("Nie przygotowano rozliczenia."; a later part stored says its own, the
+// last one's `pozostale` standing, none when it is empty). A failure later in the act then tells both, in place of
+// "nothing was saved" (slowa_utraty.h, bledy_silnika.h), followed by the words that the act
+// may be repeated unless `powtorzenie` is false (`pozostale` says then how what is left gets
+// done). Elsewhere than on the thread of the windows nothing is kept.
+void zapisanoWAkcie(const QString& zapisane, const QString& pozostale, bool powtorzenie = true);
+// What of the act under way stands stored, in its words, and what is left; none while nothing
+// of it is (the act's failure then says nothing was saved).
+struct ZapisaneWAkcie {
+    QStringList zapisane;
+    QString pozostale;
+    bool powtorzenie = true;
+};
+std::optional<ZapisaneWAkcie> zapisaneWAkcie();
 // Runs `f` as the thread of the windows next turns its events outside a wait (a modal window
 // of the act standing or not; at once on another thread).
 void poKoncuAktu(std::function<void()> f);
@@ -39,7 +58,9 @@ void poKoncuAktu(std::function<void()> f);
 // turns next, a wait's too, and lets no loop keep it for later; the tests hold the source tree
 // to it). Taken by one (a wait begun before the thread reached it), it waits for that wait's
 // end and is posted again then, in its order among the others so kept, before what the act
-// posts after the wait.
+// posts after the wait. From any thread alike: work another thread posts to a context of the
+// thread of the windows is held past its waits the same way; to a context of another thread
+// it is a plain post.
 void pozaCzekaniem(QObject* kontekst, std::function<void()> f);
 // Runs `f` once the act under way has ended (its own steps run, no modal window of it
 // standing), given whether the clerk was told in it that a call of it was given up

@@ -1,5 +1,6 @@
 #include "platform/sql/bledy_silnika.h"
 
+#include "platform/sql/akt.h"
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 
@@ -46,6 +47,17 @@ Blad przerwanePolaczenie() {
 
 }  // namespace
 
+namespace {
+
+// That the same action may be tried again in a moment: a save of what was typed (`wpisane`)
+// keeps it to be saved again.
+QString ponowZaChwile(bool wpisane) {
+    return wpisane ? QStringLiteral("Wpisane dane zostały zachowane: spróbuj zapisać je ponownie za chwilę.")
+                   : QStringLiteral("Spróbuj ponownie za chwilę.");
+}
+
+}  // namespace
+
 // What a refusal for another workstation's lock leaves, in the words of the act under way
 // (rodzaj_czynnosci.h): the typing kept where it was typed, the tables and columns a
 // database's completion added before kept in it, a search or a look-up told that it brought
@@ -57,20 +69,24 @@ Blad bladZajetejBazy(const QString& baza, bool przerwane, bool odczyt) {
                   : QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie%1.").arg(gdzie);
     QString skutek;
     const Czynnosc czynnosc = RodzajCzynnosci::biezaca();
+    // (an act a part of which stands stored says what stands and what it left undone)
+    const std::optional<ZapisaneWAkcie> zapisane = odczyt ? std::nullopt : zapisaneWAkcie();
     if (czynnosc == Czynnosc::UzupelnianieBazy)
         skutek = QStringLiteral("Tabele i kolumny dodane do bazy zostają w niej; brakujące zostaną dodane przy następnym "
                                 "otwarciu bazy.");
+    else if (zapisane)
+        skutek = zapisane->zapisane.join(u' ') + (zapisane->pozostale.isEmpty() ? QString() : u' ' + zapisane->pozostale) +
+                 (zapisane->powtorzenie ? u' ' + ponowZaChwile(RodzajCzynnosci::zapisWpisanych()) : QString());
     else if (czynnosc == Czynnosc::Szukanie)
         skutek = QStringLiteral("Nie przeszukano bazy danych. Spróbuj wyszukać ponownie za chwilę.");
     else if (czynnosc == Czynnosc::Pobranie)
         skutek = QStringLiteral("Nie pobrano danych. Spróbuj ponownie za chwilę.");
     else if (RodzajCzynnosci::zapisWpisanych())
-        skutek = QStringLiteral("Nic nie zostało zapisane. Wpisane dane zostały zachowane: spróbuj zapisać je ponownie za "
-                                "chwilę.");
+        skutek = QStringLiteral("Nic nie zostało zapisane. ") + ponowZaChwile(true);
     else if (odczyt)
         skutek = QStringLiteral("Dane nie zostały odczytane. Spróbuj ponownie za chwilę.");
     else
-        skutek = QStringLiteral("Nic nie zostało zapisane. Spróbuj ponownie za chwilę.");
+        skutek = QStringLiteral("Nic nie zostało zapisane. ") + ponowZaChwile(false);
     return Blad(nr::Zablokowany, przyczyna + u'\r' + skutek);
 }
 

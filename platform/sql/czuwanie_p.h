@@ -39,9 +39,12 @@ struct TrwajaceCzekanie {
     std::function<void(Wiesc)> naWatku;
     bool zarejestrowane = false;  // under the watch's lock: posted to only while it is
     // `skonczone`: the call has returned (set by its thread as it returns, before its future
-    // ends), so the watch leaves it alone; `wynik`: how the wait ends, settled once by whichever
+    // ends), so the watch leaves it alone; `wynik`: how the wait ends, taken first by whichever
     // comes first, the call's end (Zrobione) or the watch's finding (oznacz), so that a call
-    // that ended is never reported as cut, stopped or past its bound.
+    // that ended is never reported as cut, stopped or past its bound. One change comes after
+    // it: a wait taken as past its bound (PoGranicy) or stopped (Przerwane), whose statement is
+    // being cancelled, becomes mute (Niemy) when the server is found mute meanwhile
+    // (oznaczNiemy); Zrobione and Niemy are never changed.
     std::atomic<bool> skonczone{false}, przerwanePrzezUrzednika{false};
     static constexpr int Trwa = -1;
     std::atomic<int> wynik{Trwa};
@@ -64,7 +67,7 @@ struct TrwajaceCzekanie {
         const int w = wynik.load();
         return w == Trwa ? KoniecCzekania::Zrobione : KoniecCzekania(w);
     }
-    // Whether the watch has not settled the wait yet (nor has the call ended it).
+    // Whether the watch has not taken the wait's end yet (nor has the call ended it).
     bool trwa() const { return wynik.load() == Trwa; }
     // The call's end, from its thread: the wait is done unless the watch settled it first.
     void zrobione() {
@@ -82,7 +85,8 @@ struct TrwajaceCzekanie {
         int t = Trwa;
         return wynik.compare_exchange_strong(t, int(k));
     }
-    // A mute server found while the call's statement was being cancelled: the wait ends as mute.
+    // A mute server found while the call's statement was being cancelled (the wait taken as past
+    // its bound or stopped): the wait ends as mute instead, the one change of a finding.
     bool oznaczNiemy() {
         int w = wynik.load();
         while (w == int(KoniecCzekania::PoGranicy) || w == int(KoniecCzekania::Przerwane))

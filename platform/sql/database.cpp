@@ -10,6 +10,7 @@
 #include "platform/sql/ponowne_otwarcie_p.h"
 #include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/stan_lacza_p.h"
+#include "platform/sql/ustawienia_serwera_p.h"
 #include "platform/sql/watek_polaczenia_p.h"
 
 #include <QFile>
@@ -78,11 +79,13 @@ void przedNadaniemNazwy(const QString& path) {
 void ustawPunktTworzenia(std::function<void(const QString&)> punkt) { punktTworzenia = std::move(punkt); }
 
 Database Database::open(const QString& path, bool readOnly) {
+    sprawdzUstawieniaBaz();
     if (naSerwerze(path)) return otworzSchemat(path, readOnly);
     return openLocal(path, readOnly);
 }
 
 Database Database::create(const QString& path) {
+    sprawdzUstawieniaBaz();
     if (naSerwerze(path)) return utworzSchemat(path);
     return utworzPlik(path, false);
 }
@@ -92,10 +95,12 @@ Database Database::create(const QString& path) {
 // stands, a schema renamed under the lock of its name). The maker that finds the name taken
 // undoes its own work alone; what the other made is never touched.
 Database Database::createWith(const QString& path, const std::function<void(const Database&)>& fill) {
+    sprawdzUstawieniaBaz();
     return naSerwerze(path) ? utworzSchematZ(path, fill, false) : utworzPlikZ(path, fill, false);
 }
 
 Database Database::createOrTake(const QString& path, const std::function<void(const Database&)>& fill) {
+    sprawdzUstawieniaBaz();
     return naSerwerze(path) ? utworzSchematZ(path, fill, true) : utworzPlikZ(path, fill, true);
 }
 

@@ -22,7 +22,8 @@
 // SQL lives here and in db/ only. Behind this interface: the rows (wiersz.h), the server
 // link (its settings and which databases it holds in lacze_serwera.h, its internals in
 // lacze_serwera_p.h for the layer's own sources), the Polish collation (kolacja_polska.h),
-// the engines' errors (bledy_silnika.h), the wait behind a lock (czekanie_na_blokade.h),
+// the engines' errors (bledy_silnika.h), the wait behind a lock (its limit in
+// czekanie_na_blokade.h, a held file's in czekanie_na_plik.h),
 // the class's engine-neutral side (database.cpp), each engine's (silnik_sqlite.cpp,
 // silnik_serwera.cpp, with their internals in database_p.h) and the schema operations
 // (schemat_bazy.cpp).

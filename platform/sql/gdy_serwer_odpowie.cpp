@@ -44,11 +44,13 @@ struct CzekanieNaOdpowiedz {
 
 // The end of the tries, told to the thread of the windows.
 void koniecProb(const std::shared_ptr<CzekanieNaOdpowiedz>& c) {
+    // (outside a wait of the windows: one that stands as the tries end would otherwise take it
+    // into the act it waits for)
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [c] {
+        pozaCzekaniem(app, [c] {
             czekajaceNaOdpowiedz().remove(c->klucz);
             if (c->odpowiedzial && c->kontekst) poAkcie(c->kontekst.data(), c->f);
-        }, Qt::QueuedConnection);
+        });
 }
 
 // One try, on the tries' thread; the next one two seconds later while the database does not

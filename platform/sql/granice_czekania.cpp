@@ -1,9 +1,12 @@
 #include "platform/sql/granice_czekania.h"
 
+#include "platform/sql/czekanie_na_blokade.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QDebug>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -77,6 +80,7 @@ int zwlokaAnulowaniaMs() { return granicaMs(KtoraGranica::Anulowanie); }
 int zapasPoleceniaMs() { return granicaMs(KtoraGranica::Zapas); }
 int granicaLaczeniaMs() { return granicaMs(KtoraGranica::Laczenie); }
 int najkrotszaGranicaPoleceniaMs() { return granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 1000; }
+int granicaPoleceniaMs() { return std::max(czekanieMs() + zapasPoleceniaMs(), najkrotszaGranicaPoleceniaMs()); }
 
 QStringList wczytajGraniceCzekania() {
     std::call_once(graniceWczytane, [] {});

@@ -3,7 +3,8 @@
 // variable TAVREL_TEST_GRANICE may give shorter ones, "name=ms" separated by commas or
 // blanks ("milczenie=1000,przerwij=1500,anulowanie=300,zapas=1000"), so that a test of a
 // bound's logic does not wait the bound's own figure; the names are those below. The wait
-// behind another workstation's lock has its own setting (baza/czekanie, czekanie_na_blokade.h).
+// behind another workstation's lock has its own setting (baza/czekanie, czekanie_na_blokade.h),
+// from which the statement's bound is reckoned (granicaPoleceniaMs below).
 #pragma once
 #include <QStringList>
 
@@ -27,7 +28,7 @@ int progPrzerwaniaMs();
 // (anulowanie: 1000).
 int zwlokaAnulowaniaMs();
 // How much longer than the wait behind another workstation's lock a statement may run before
-// it is cancelled (zapas: 5000; the statement's bound, granicaPoleceniaMs, czekanie_na_blokade.h).
+// it is cancelled (zapas: 5000; the statement's bound, granicaPoleceniaMs below).
 int zapasPoleceniaMs();
 // How long a new link waits for the server's answer (laczenie: 10 000; the client library's
 // own connect timeout, in whole seconds, never under two).
@@ -35,6 +36,10 @@ int granicaLaczeniaMs();
 // The shortest bound of a statement: past the finding of a mute server (its silence, the
 // question, a second more; 13 000 with the program's figures), which says more than a bound.
 int najkrotszaGranicaPoleceniaMs();
+// How long a statement the server answers may run before it is cancelled: the limit of the
+// wait behind another's lock (czekanieMs, czekanie_na_blokade.h) and the margin (zapas), never
+// under the shortest bound of a statement (35 s with the program's figures).
+int granicaPoleceniaMs();
 
 // Reads the tests' setting again (a test that has just changed it); the bounds are read at
 // their first use otherwise. Returns the parts of it that could not be read (a figure not

@@ -6,11 +6,13 @@
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/niemy_serwer_p.h"
 #include "platform/sql/opis_polaczenia.h"
 #include "platform/sql/polecenia_serwera_p.h"
 #include "platform/sql/proba_polaczenia.h"
+#include "platform/sql/pytanie_o_blokade.h"
 #include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/slowa_utraty_p.h"
 #include "platform/sql/stan_lacza_p.h"
@@ -47,7 +49,7 @@ QByteArray opisPytaniaSerwera(const Serwer& s) {
 // of text put together.
 struct WywolanieNaLaczu {
     std::shared_ptr<WatekPolaczenia> watek;
-    quint64 numer = 0;
+    NumerWywolania numer;
     Serwer serwer;
     int proces = 0;
 
@@ -112,8 +114,10 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     if (co != Oczekiwanie::Polaczenie) {
         // A call over a link is cut by ending the link under it (the blocked call then
         // returns at once), or first cancelled on the server past its bound.
-        jak.utnij = [w] { w->watek->utnijLacze(w->numer); };
-        jak.anulujNaSerwerze = [w] { return w->watek->anulujPolecenie(w->numer, w->opis()); };
+        jak.utnij = [w] { w->watek->utnijWywolanie(w->numer); };
+        // Cut at once only when it runs and nothing can be asked; a call not begun may begin
+        // during the moment before its cut (and is cut then), one ended is seen ended.
+        jak.anulujNaSerwerze = [w] { return w->watek->anulujPolecenie(w->numer, w->opis()) != Anulowanie::BezLacza; };
         // A statement that takes long may be waiting for another workstation's lock (a row or
         // a table it holds): the server is asked, so that the window says so.
         if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0) {
@@ -165,11 +169,14 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     if (!s) throw bladSerwera(QStringLiteral("nie wskazano serwera"));
     QString name = zPuli();
     if (!name.isEmpty()) {
+        // (named anew as well: a link that stood in a transaction as the operator logged in
+        // kept the name it had)
         const Wynik w = wykonajCzekajac(name, RodzajPolecenia::Ustawienie,
                                         QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
-                                                       "SET default_transaction_read_only = off")
+                                                       "SET default_transaction_read_only = off; SET application_name = %3")
                                             .arg(sciezkaWyszukiwania)
-                                            .arg(czekanieMs()));
+                                            .arg(czekanieMs())
+                                            .arg(literal(nazwaLaczy())));
         if (w.ok) {
             zapamietajLacze(name, sciezkaWyszukiwania);
             return name;

@@ -1,5 +1,6 @@
 #include "platform/sql/ponowne_otwarcie_p.h"
 
+#include "platform/errors.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/akt.h"
 #include "platform/sql/czekanie_na_serwer.h"
@@ -7,6 +8,7 @@
 #include "platform/sql/polecenia_serwera_p.h"
 #include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/stan_lacza_p.h"
+#include "platform/sql/ustawienia_serwera.h"
 #include "platform/sql/watek_polaczenia_p.h"
 
 #include <QSqlDatabase>
@@ -16,12 +18,21 @@ namespace tavrel::sql {
 
 namespace {
 
-// On the connection's thread: the link closed and made again; whether it stands.
+// On the connection's thread: the link closed and made again; whether it stands. It is made
+// with the options of now, not those it was first opened with: its name then (before the
+// login) would leave the link made after a cut or a server's restart without the operator.
 bool polaczNaWatku(const QString& name) {
     QSqlDatabase db = bazaSerwera(name);
     if (!db.isValid()) return false;
     if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1);
     db.close();
+    if (const auto s = serwer()) {
+        try {
+            db.setConnectOptions(opcjePolaczenia(*s));
+        } catch (const Blad&) {
+            // (options refused now were taken when the link was first made: it keeps those)
+        }
+    }
     const bool otwarta = db.open();
     poOtwarciu(name, db);
     return otwarta;

@@ -4,6 +4,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "platform/liczby.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -122,9 +123,9 @@ bool rowne(const QVariant& a, const QVariant& b) {
     const bool lx = liczba(a, x), ly = liczba(b, y);
     if (lx && ly) return x == y;
     if (lx != ly) {
-        bool ok = false;
-        const double t = (lx ? b : a).toString().trimmed().replace(u',', u'.').toDouble(&ok);
-        return ok && t == (lx ? x : y);
+        // the text typed in a box of the program's number format (a point as older files wrote it)
+        const auto t = LiczbaWpisana((lx ? b : a).toString(), Gramatyka::ZKropka);
+        return t && *t == (lx ? x : y);
     }
     if (jestData(a) || jestData(b)) {
         const QDateTime p = chwilaWartosci(a), q = chwilaWartosci(b);

@@ -1,6 +1,6 @@
 #include "platform/sql/database.h"
 
-#include "platform/sql/czekanie_na_blokade.h"
+#include "platform/sql/czekanie_na_plik.h"
 #include "platform/sql/database_p.h"
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/miejsca_bazy.h"
@@ -49,7 +49,7 @@ QSqlDatabase openConnection(const QString& name, const QString& path, bool readO
 // An opened SQLite connection made ready: the program's collation and functions. The engine
 // waits for no other connection's lock (Qt's driver would have it wait five seconds on the
 // calling thread, the windows undrawn): a statement it refuses for one is tried again from
-// the program's own wait (czekanie_na_blokade.h).
+// the program's own wait (czekanie_na_plik.h).
 void przygotujPolaczenie(QSqlDatabase& db) {
     registerFunctions(db);
     if (sqlite3* h = uchwyt(db)) sqlite3_busy_timeout(h, 0);

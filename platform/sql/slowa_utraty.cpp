@@ -1,8 +1,9 @@
 #include "platform/sql/slowa_utraty.h"
 
-#include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/akt.h"
+#include "platform/sql/czekanie_na_plik.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/niemy_serwer_p.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/slowa_utraty_p.h"
@@ -20,6 +21,13 @@ QString gdzieSerwer() {
     return s ? QStringLiteral(" (%1:%2, baza %3)").arg(s->host).arg(s->port).arg(s->baza) : QString();
 }
 
+// That the same action may be repeated once the server answers: a save of what was typed
+// (`wpisane`) keeps it to be saved again.
+QString ponowienie(bool wpisane) {
+    return wpisane ? QStringLiteral("Wpisane dane zostały zachowane: można zapisać je ponownie, gdy serwer znów odpowie.")
+                   : QStringLiteral("Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+}
+
 // What happened to the work, and that the same action may be repeated (the link is reopened
 // by it) once the server answers, in the words of the act under way (rodzaj_czynnosci.h):
 // typing kept only where it was typed, a search or a look-up that brought nothing told so,
@@ -32,21 +40,29 @@ QString skutekUtraty(Utracone co, bool milczy) {
     if (czynnosc == Czynnosc::UzupelnianieBazy)
         return QStringLiteral("Tabele i kolumny dodane do bazy przed utratą połączenia zostają w niej; brakujące zostaną "
                               "dodane przy następnym otwarciu bazy, gdy serwer znów odpowie.");
+    // An act a part of which stands stored says what stands, and, unless this part's own
+    // fate is not known, what it left undone.
+    if (const std::optional<ZapisaneWAkcie> z = zapisaneWAkcie()) {
+        const QString zapisane = z->zapisane.join(u' ');
+        if (co == Utracone::NieWiadomo)
+            return zapisane + (milczy ? QStringLiteral(" Serwer nie odpowiada, więc nie wiadomo, czy pozostałe zmiany zostały "
+                                                       "zapisane. Gdy serwer znów odpowie, sprawdź, co zostało zapisane, "
+                                                       "zanim powtórzysz tę czynność.")
+                                      : QStringLiteral(" Odpowiedź serwera na zapis nie nadeszła, więc nie wiadomo, czy "
+                                                       "pozostałe zmiany zostały zapisane. Teraz sprawdź, co zostało "
+                                                       "zapisane, zanim powtórzysz tę czynność."));
+        return zapisane + (z->pozostale.isEmpty() ? QString() : u' ' + z->pozostale) +
+               (z->powtorzenie ? u' ' + ponowienie(RodzajCzynnosci::zapisWpisanych()) : QString());
+    }
     switch (co) {
     case Utracone::Niezapisane:
-        return czynnosc == Czynnosc::Zapis
-                   ? QStringLiteral("Zmiany nie zostały zapisane. Wpisane dane zostały zachowane: można zapisać je "
-                                    "ponownie, gdy serwer znów odpowie.")
-                   : QStringLiteral("Zmiany nie zostały zapisane. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+        return QStringLiteral("Zmiany nie zostały zapisane. ") + ponowienie(czynnosc == Czynnosc::Zapis);
     case Utracone::NicDoZapisu:
         if (czynnosc == Czynnosc::Szukanie)
             return QStringLiteral("Nie przeszukano bazy danych. Można wyszukać ponownie, gdy serwer znów odpowie.");
         if (czynnosc == Czynnosc::Pobranie)
             return QStringLiteral("Nie pobrano danych. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
-        return RodzajCzynnosci::zapisWpisanych()
-                   ? QStringLiteral("Niczego nie zapisano. Wpisane dane zostały zachowane: można zapisać je ponownie, "
-                                    "gdy serwer znów odpowie.")
-                   : QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+        return QStringLiteral("Niczego nie zapisano. ") + ponowienie(RodzajCzynnosci::zapisWpisanych());
     case Utracone::NieWiadomo: break;
     }
     const QString sprawdz = czynnosc == Czynnosc::Zapis ? QStringLiteral("sprawdź je, zanim zapiszesz je ponownie.")

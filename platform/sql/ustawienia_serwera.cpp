@@ -1,6 +1,7 @@
 #include "platform/sql/ustawienia_serwera.h"
 
 #include "platform/errors.h"
+#include "platform/liczby.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/granice_czekania.h"
 #include "platform/sql/niemy_serwer_p.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 namespace tavrel::sql {
 
@@ -24,6 +26,21 @@ std::optional<Serwer> biezacySerwer;
 std::function<bool(const QString&)> regulaWspolnych;
 // Whether a link to the server set has stood since it was set (the start is over).
 std::atomic<bool> stalo{false};
+// A value of the settings the program does not take, refused as every database is opened
+// until the settings are read again (under serwerMutex).
+std::optional<Blad> odmowaUstawien;
+
+// The wait behind another's lock as the setting gives it: seconds, a fraction allowed with the
+// decimal comma or a point ("1,5", "1.5"), more than a millisecond and under an hour, in
+// milliseconds; 0 for none given (the program's 30 s); nothing for a value it does not take.
+std::optional<int> czekanieZUstawien(const QString& tekst) {
+    if (tekst.trimmed().isEmpty()) return 0;
+    const auto s = LiczbaWpisana(tekst, Gramatyka::ZKropka);
+    if (!s || *s >= 3600) return std::nullopt;
+    const auto ms = calkowita(*s * 1000);
+    if (!ms || *ms < 1) return std::nullopt;
+    return int(*ms);
+}
 // The name every link gives itself (nazwaLaczy), formed once for each operator set rather than
 // for every call (the question whether the server lives is described anew with each).
 QString& nazwaBiezaca() {
@@ -68,6 +85,11 @@ std::function<bool(const QString&)> regulaBazWspolnych() {
     return regulaWspolnych;
 }
 
+void sprawdzUstawieniaBaz() {
+    std::lock_guard<std::mutex> l(serwerMutex);
+    if (odmowaUstawien) throw *odmowaUstawien;
+}
+
 bool laczeStalo() { return stalo; }
 void oznaczLaczeStalo() { stalo = true; }
 
@@ -78,9 +100,22 @@ void wczytajUstawieniaSerwera() {
         if (!z.isEmpty()) return z;
         return ust.value(klucz, domyslna).toString();
     };
-    // Seconds, a fraction allowed; a value that is not a positive number keeps the 30 s.
-    const double czekanie = wartosc("TAVREL_DB_WAIT", QStringLiteral("baza/czekanie")).trimmed().toDouble();
-    ustawCzekanieMs(czekanie > 0 && czekanie < 3600 ? int(czekanie * 1000) : 0);
+    // Seconds, a fraction allowed; a value the reader does not take keeps the 30 s and is
+    // refused as every database is opened, naming where it was written.
+    const QString czekanie = wartosc("TAVREL_DB_WAIT", QStringLiteral("baza/czekanie"));
+    const std::optional<int> ms = czekanieZUstawien(czekanie);
+    ustawCzekanieMs(ms.value_or(0));
+    {
+        std::lock_guard<std::mutex> l(serwerMutex);
+        odmowaUstawien.reset();
+        if (!ms)
+            odmowaUstawien = Blad(nr::PlikZajety,
+                                  QStringLiteral("Nieprawidłowy czas czekania na zapis innego stanowiska (%1): \"%2\"; "
+                                                 "dozwolona jest liczba sekund większa od 0 i mniejsza od 3600, np. 30 albo 1,5.")
+                                      .arg(qEnvironmentVariableIsEmpty("TAVREL_DB_WAIT") ? QStringLiteral("baza/czekanie")
+                                                                                         : QStringLiteral("TAVREL_DB_WAIT"),
+                                           czekanie));
+    }
     const QString silnik = wartosc("TAVREL_DB_ENGINE", QStringLiteral("baza/silnik"), QStringLiteral("sqlite")).trimmed().toLower();
     if (silnik != QLatin1String("postgresql")) {
         ustawSerwer(std::nullopt);
@@ -88,7 +123,9 @@ void wczytajUstawieniaSerwera() {
     }
     Serwer s;
     s.host = wartosc("TAVREL_DB_HOST", QStringLiteral("baza/host"), QStringLiteral("localhost"));
-    s.port = wartosc("TAVREL_DB_PORT", QStringLiteral("baza/port"), QStringLiteral("5432")).toInt();
+    s.port = CalkowitaWpisana32(wartosc("TAVREL_DB_PORT", QStringLiteral("baza/port"), QStringLiteral("5432")),
+                                Gramatyka::CalaZeZnakiem)
+                 .value_or(0);
     s.baza = wartosc("TAVREL_DB_NAME", QStringLiteral("baza/nazwa"), QStringLiteral("tavrel"));
     s.uzytkownik = wartosc("TAVREL_DB_USER", QStringLiteral("baza/uzytkownik"), qEnvironmentVariable("USER"));
     s.sslmode = wartosc("TAVREL_DB_SSLMODE", QStringLiteral("baza/sslmode"), s.sslmode).trimmed().toLower();

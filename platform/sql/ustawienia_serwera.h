@@ -45,7 +45,10 @@ std::optional<Serwer> serwer();
 // "baza/port", "baza/nazwa", "baza/uzytkownik", "baza/sslmode", "baza/sslrootcert"; the
 // variables TAVREL_DB_ENGINE, TAVREL_DB_HOST, TAVREL_DB_PORT, TAVREL_DB_NAME,
 // TAVREL_DB_USER, TAVREL_DB_SSLMODE, TAVREL_DB_SSLROOTCERT win), and the wait behind another
-// workstation's lock ("baza/czekanie" in seconds, TAVREL_DB_WAIT winning; czekanie_na_blokade.h).
+// workstation's lock ("baza/czekanie" in seconds, TAVREL_DB_WAIT winning; czekanie_na_blokade.h):
+// a typed number ("1,5" or "1.5", liczby.h), more than 0 and under 3600; a value it does not
+// take keeps the 30 s and every database opened from then until the settings are read again is
+// refused, the box naming the setting and what it allows.
 void wczytajUstawieniaSerwera();
 
 }  // namespace tavrel::sql

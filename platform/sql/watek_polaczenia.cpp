@@ -4,21 +4,18 @@
 #include "platform/watki.h"
 
 #include "platform/sql/granice_czekania.h"
+#include "platform/sql/lacze_bez_blokowania.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QPromise>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QThread>
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
 #include <fcntl.h>
-#include <libpq-fe.h>
 #include <mutex>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,43 +23,13 @@ namespace tavrel::sql {
 
 namespace {
 
-// Waits on `gniazdo` to read or write until `doKiedy`; false past it or on a failure.
-bool gotoweGniazdo(int gniazdo, bool pisz, const QDeadlineTimer& doKiedy) {
-    pollfd p{gniazdo, short(pisz ? POLLOUT : POLLIN), 0};
-    for (;;) {
-        const qint64 ms = doKiedy.remainingTime();
-        if (ms == 0 || gniazdo < 0) return false;
-        const int r = ::poll(&p, 1, ms < 0 ? -1 : int(std::min<qint64>(ms, 60000)));
-        if (r > 0) return true;
-        if (r < 0 && errno != EINTR) return false;
-    }
-}
-
 // Asks the server described by `opis` to cancel what its process `proces` runs, over a link of
 // its own made without blocking, the whole of it bounded by `doKiedy` (the client library's own
 // cancel request waits for the server's answer without any bound).
 bool anulujNaSerwerze(const QByteArray& opis, int proces, const QDeadlineTimer& doKiedy) {
-    PGconn* const c = PQconnectStart(opis.constData());
-    if (!c) return false;
-    const auto koniec = qScopeGuard([c] { PQfinish(c); });
-    if (PQstatus(c) == CONNECTION_BAD) return false;
-    for (PostgresPollingStatusType st = PGRES_POLLING_WRITING; st != PGRES_POLLING_OK; st = PQconnectPoll(c)) {
-        if (st == PGRES_POLLING_FAILED || !gotoweGniazdo(PQsocket(c), st == PGRES_POLLING_WRITING, doKiedy)) return false;
-    }
-    if (PQsetnonblocking(c, 1) != 0 || !PQsendQuery(c, QByteArray("SELECT pg_cancel_backend(" + QByteArray::number(proces) + ')').constData()))
-        return false;
-    for (int f = PQflush(c); f != 0; f = PQflush(c))
-        if (f < 0 || !gotoweGniazdo(PQsocket(c), true, doKiedy)) return false;
-    bool anulowane = false;
-    for (;;) {
-        while (PQisBusy(c))
-            if (!gotoweGniazdo(PQsocket(c), false, doKiedy) || !PQconsumeInput(c)) return false;
-        PGresult* const r = PQgetResult(c);
-        if (!r) break;
-        anulowane = anulowane || (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && *PQgetvalue(r, 0, 0) == 't');
-        PQclear(r);
-    }
-    return anulowane;
+    LaczeBezBlokowania l;
+    return l.polacz(opis, doKiedy) &&
+           l.zapytaj(QByteArrayLiteral("SELECT pg_cancel_backend(") + QByteArray::number(proces) + ')', doKiedy);
 }
 
 }  // namespace
@@ -115,9 +82,10 @@ struct WatekPolaczenia::Stan {
     int gniazdo = -1;
     int procesSerwera = 0;
     // The calls handed to the thread are numbered (`ostatni`); the one running now is
-    // `biezacy` (0: none), so that a cut or a cancellation reaches the call it was asked for
-    // and no other.
-    quint64 biezacy = 0;
+    // `biezacy` (none between calls), the last begun `poczety`, so that a cut or a cancellation
+    // reaches the call it was asked for and no other.
+    NumerWywolania biezacy;
+    quint64 poczety = 0;
     // The cancellation asked for the running call and not yet taken by the server: the next
     // call waits for it before it is sent (bounded), so that it can never reach a later
     // statement.
@@ -127,7 +95,7 @@ struct WatekPolaczenia::Stan {
     void przedWywolaniem(quint64 nr);
     void poWywolaniu() {
         std::lock_guard<std::mutex> l(laczeM);
-        biezacy = 0;
+        biezacy.reset();
     }
     // (under laczeM)
     void utnij() {
@@ -256,7 +224,7 @@ void WatekPolaczenia::zakonczWszystkie() {
     sprzatnijZakonczone(r);
 }
 
-QFuture<void> WatekPolaczenia::zlec(std::function<void()> praca, quint64* numer) {
+QFuture<void> WatekPolaczenia::zlec(std::function<void()> praca, NumerWywolania* numer) {
     auto obietnica = std::make_shared<QPromise<void>>();
     QFuture<void> wynik = obietnica->future();
     obietnica->start();
@@ -294,6 +262,7 @@ void WatekPolaczenia::Stan::przedWywolaniem(quint64 nr) {
         std::lock_guard<std::mutex> l(laczeM);
         if (!anulowanie) {
             biezacy = nr;
+            poczety = nr;
             return;
         }
         a = std::move(anulowanie);
@@ -305,6 +274,7 @@ void WatekPolaczenia::Stan::przedWywolaniem(quint64 nr) {
     std::lock_guard<std::mutex> l(laczeM);
     if (!przyjete) utnij();
     biezacy = nr;
+    poczety = nr;
 }
 
 bool WatekPolaczenia::tenWatek() const { return QThread::currentThread() == stan->watek; }
@@ -323,18 +293,24 @@ int WatekPolaczenia::procesSerwera() const {
     return stan->procesSerwera;
 }
 
-void WatekPolaczenia::utnijLacze(quint64 numer) {
+void WatekPolaczenia::utnijLacze() {
     std::lock_guard<std::mutex> l(stan->laczeM);
-    if (numer == 0 || stan->biezacy == numer) stan->utnij();
+    stan->utnij();
 }
 
-bool WatekPolaczenia::anulujPolecenie(quint64 numer, const QByteArray& opis) {
+void WatekPolaczenia::utnijWywolanie(NumerWywolania numer) {
     std::lock_guard<std::mutex> l(stan->laczeM);
-    // A call that has ended (or not begun) has nothing to cancel: its wait sees its end, or
-    // leaves it.
-    if (stan->biezacy != numer) return true;
-    if (stan->procesSerwera <= 0 || opis.isEmpty()) return false;
-    if (stan->anulowanie) return true;
+    if (numer && stan->biezacy == numer) stan->utnij();
+}
+
+Anulowanie WatekPolaczenia::anulujPolecenie(NumerWywolania numer, const QByteArray& opis) {
+    std::lock_guard<std::mutex> l(stan->laczeM);
+    // A call that has not begun or has ended has nothing to cancel: its wait leaves it, or sees
+    // its end.
+    if (!numer || *numer > stan->poczety) return Anulowanie::NiePoczete;
+    if (stan->biezacy != numer) return Anulowanie::Skonczone;
+    if (stan->procesSerwera <= 0 || opis.isEmpty()) return Anulowanie::BezLacza;
+    if (stan->anulowanie) return Anulowanie::Poproszone;
     const auto a = std::make_shared<Stan::Anulowanie>();
     a->doKiedy = QDeadlineTimer(granicaPytaniaOZycieMs());
     stan->anulowanie = a;
@@ -342,7 +318,7 @@ bool WatekPolaczenia::anulujPolecenie(quint64 numer, const QByteArray& opis) {
         anulujNaSerwerze(opis, proces, a->doKiedy);
         a->zakonczone();
     });
-    return true;
+    return Anulowanie::Poproszone;
 }
 
 void wymagajWatku(const QString& name) {

@@ -11,22 +11,37 @@
 // thread made as the link stood and which is closed as it is cut or as the library lets the
 // link go, all under the link's lock (so the number it shuts down always names the link's
 // socket, never one the system has given to another socket since), and it asks the server
-// to cancel the statement. The calls are numbered as they are handed over, so that a cut or a
-// cancellation asked for one call reaches that call alone: asked for a call that has ended
-// (or not begun), it does nothing. A cancellation goes over a link of its own (the server
-// asked to cancel what the link's process runs), made without blocking on a short thread of
-// its own and bounded by the question's bound (granicaPytaniaOZycieMs) whatever the server
-// does, so that a server that takes links and answers nothing keeps no thread; the link's
-// next call is not sent before the server has taken it, and when it has not within that bound
-// the link is cut instead, so that a late cancellation can never stop a later statement.
+// to cancel the statement. The calls are numbered as they are handed over (NumerWywolania), so
+// that a cut or a cancellation asked for one call reaches that call alone: asked for a call
+// that has ended, has not begun or was never handed over, it does nothing and says so; a cut of
+// whatever runs is a function of its own (utnijLacze). A cancellation goes over a link of its
+// own (the server asked to cancel what the link's process runs), made without blocking on a
+// short thread of its own (lacze_bez_blokowania.h) and bounded by the question's bound
+// (granicaPytaniaOZycieMs) whatever the server does, so that a server that takes links and
+// answers nothing keeps no thread; the link's next call is not sent before the server has
+// taken it, and when it has not within that bound the link is cut instead, so that a late
+// cancellation can never stop a later statement.
 #pragma once
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavrel::sql {
+
+// A call's number as its connection's thread gave it at the hand-over (zlec), counted from 1;
+// none: not handed over (its hand-over refused, or not made yet), so that it names no call.
+using NumerWywolania = std::optional<quint64>;
+
+// What a request to cancel a call's statement came to (anulujPolecenie).
+enum class Anulowanie {
+    Poproszone,  // the server is asked to cancel it (now, or by an earlier request while it runs)
+    NiePoczete,  // not begun (queued behind another call) or never handed over: nothing to cancel
+    Skonczone,   // it has ended: nothing to cancel
+    BezLacza,    // it runs, but there is nothing to ask with (no link open, no description)
+};
 
 class WatekPolaczenia {
 public:
@@ -56,7 +71,7 @@ public:
     // Hands `praca` to the thread; it runs after the calls handed before, the future ending
     // with it (holding what it threw); its number in `numer`. Once the connection's closing
     // has been handed over, the future fails at once (the call never runs).
-    QFuture<void> zlec(std::function<void()> praca, quint64* numer = nullptr);
+    QFuture<void> zlec(std::function<void()> praca, NumerWywolania* numer = nullptr);
     // Whether the calling thread is this connection's.
     bool tenWatek() const;
     // Called on the thread once the connection is open (or closed, or the library has let its
@@ -67,14 +82,17 @@ public:
     void ustawLacze(int gniazdo, int procesSerwera = 0);
     // The server's process of the link now open, 0 when none.
     int procesSerwera() const;
-    // From any thread: shuts the link's socket down under the running call (it returns at
+    // From any thread: shuts the link's socket down under whatever call runs (it returns at
     // once), once: the copy of its descriptor is closed with the cut, and a later cut finds
-    // nothing to cut until a link is made again. With `numer`, only while that call runs.
-    void utnijLacze(quint64 numer = 0);
+    // nothing to cut until a link is made again (the program's end, an act given up).
+    void utnijLacze();
+    // The same only while call `numer` runs: a call not begun, ended or never handed over
+    // (none) has nothing cut.
+    void utnijWywolanie(NumerWywolania numer);
     // From any thread: asks the server described by `opis` to cancel the statement of call
-    // `numer` while it runs (over a link of the request's own, see above); false when there is
-    // nothing to ask with (no link open, no description).
-    bool anulujPolecenie(quint64 numer, const QByteArray& opis);
+    // `numer` while it runs (over a link of the request's own, see above), and says what came
+    // of it.
+    Anulowanie anulujPolecenie(NumerWywolania numer, const QByteArray& opis);
 
     struct Stan;
 

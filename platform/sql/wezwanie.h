@@ -28,7 +28,10 @@ struct Wezwanie {
     // Cuts the call, from any thread, so that it returns at once: the link under it shut
     // down (a file's tries stopped).
     std::function<void()> utnij;
-    // Asks the server to cancel the call's statement; false when it cannot be asked.
+    // Asks the server to cancel the call's statement; false when the call runs and the server
+    // cannot be asked (the call is cut at once then). True otherwise: the server asked, or
+    // the call has nothing to cancel yet or any more (not begun, ended), its cut waiting the
+    // same moment as a cancelled statement's (a call begun meanwhile is cut then).
     std::function<bool()> anulujNaSerwerze;
     // How long a call the server answers may run before it is cancelled (0: no bound).
     int granicaMs = 0;

@@ -1,5 +1,6 @@
 #include "platform/sql/zapis_po_sprawdzeniu.h"
 
+#include "platform/sql/bez_kolejki_do_zapisu.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/database.h"
 #include "platform/sql/miejsca_bazy.h"

@@ -2,6 +2,7 @@
 
 #include "db/tabele.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/sql/akt.h"
 #include "programmes/billing/dane_sgr.h"
 
 #include <QHash>
@@ -52,6 +53,8 @@ bool PilnujCennika(const QDate& od, const QDate& do_, const StrazCennika& s) {
         if (!Pytanie(s.pytanieNowe, tytul)) return false;
         s.ustaw(true);
         if (!s.zapisz()) return false;
+        // (the rates stand stored whatever becomes of the settlement the act goes on to)
+        sql::zapisanoWAkcie(QStringLiteral("Nowe stawki zostały zapisane."), QStringLiteral("Nie przygotowano rozliczenia."));
         PokazKomunikat(QStringLiteral("Nowe stawki zostały ustawione!"));
     }
     return true;

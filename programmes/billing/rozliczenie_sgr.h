@@ -49,7 +49,7 @@ struct StrazCennika {
 // earlier rates offers them (put in the boxes, not stored); a period from it on whose
 // boxes do not hold the new rates, or whose last save stored nothing, offers them (stored,
 // "Nowe stawki zostały ustawione!"; a save that fails leaves them in the boxes, asked again
-// at the next start).
+// at the next start; stored, a failure of the settlement after them says they are).
 // False when the settlement stops here (the refusal, a No, or the new rates not stored).
 bool PilnujCennika(const QDate& od, const QDate& do_, const StrazCennika& s);
 

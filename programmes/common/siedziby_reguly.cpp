@@ -1,6 +1,7 @@
 #include "programmes/common/siedziby_reguly.h"
 
 #include "db/maszyneria.h"
+#include "platform/sql/akt.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/wartosci_pol.h"
 
@@ -88,6 +89,11 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d
 void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem) {
     const QString nr = d.nrGospod.trimmed();
     if (nr.isEmpty()) return;
+    // (the herd seat stands saved in its batch whatever becomes of the register's line)
+    sql::zapisanoWAkcie(QStringLiteral("Siedzibę stada %1 zapisano.").arg(nr),
+                        QStringLiteral("Nie dopisano jej jeszcze do rejestru gospodarstw: zostanie dopisana przy następnym "
+                                       "zapisie tej siedziby, gdy serwer znów odpowie."),
+                        false);
     QVariantMap w{{QStringLiteral("NRGOSPOD"), nr},
                   {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
                   {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},

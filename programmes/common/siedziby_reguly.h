@@ -76,7 +76,8 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d
 
 // DopiszDoRejestru of the herd-seat frame's texts: the herd seat added to the register
 // Gospodarstwo when its (trimmed, not empty) number is not there. Without `zPosiadaczem`
-// the keeper's address is not recorded.
+// the keeper's address is not recorded. Called once the herd seat is saved: a failure here
+// says that the herd seat stands and the register's line is still to come.
 void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem = true);
 
 // Seeks the herd number, as typed, in the herd register of the year (created first when

@@ -806,9 +806,10 @@ void FormPartia::zapiszSiedzibe() {
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         ui->TextNrPartiiG->setText(QString::number(w.partiaG));
         DataPartiaG->odswiez(w.id);
-        wspolne::DopiszDoRejestru(g().BazaStale, d);
+        // (the herd seat stands saved: its frame closes whatever becomes of the register)
         ui->FramePartiaG->hide();
         Klawisze(true, true);
+        wspolne::DopiszDoRejestru(g().BazaStale, d);
     } catch (const Blad&) {
         // As a refused batch: the frame stays open, the commands off.
         PokazBlad(wspolne::Powiadom);

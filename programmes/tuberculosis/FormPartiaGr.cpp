@@ -643,9 +643,10 @@ void FormPartiaGr::zapiszSiedzibe() {
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         ui->TextNrPartiiG->setText(QString::number(w.partiaG));
         DataPartiaG->odswiez(w.id);
-        DopiszDoRejestruGr(g().BazaStale, d);
+        // (the herd seat stands saved: its frame closes whatever becomes of the register)
         ui->FramePartiaG->hide();
         Klawisze(true, true);
+        DopiszDoRejestruGr(g().BazaStale, d);
     } catch (const Blad&) {
         PokazBlad(wspolne::Powiadom);
     }

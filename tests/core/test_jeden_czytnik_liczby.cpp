@@ -4,14 +4,17 @@
 // refused or taken alike in every window. A typed text is a control's text (its text(),
 // currentText(), displayText() or toPlainText(), a bill's box through its model's tekst()), a
 // file's text (the lines a file is read into, a field of a line: Pole, PobierzPole, PoleLinii)
-// and a sheet's cell read as text (text(row, column)), whether where it is read or after it was
+// a sheet's cell read as text (text(row, column)) and a value of the settings or the environment
+// (a QSettings' value, qEnvironmentVariable, qgetenv), whether where it is read or after it was
 // handed on: kept in a text variable or a list's element, walked a character at a time, given
 // to a text parameter of a function the file reaches, returned by a function of its file,
 // given to a record's member (a rule's input filled from the boxes). No file but the reader's
 // own converts a typed text to a number (toInt, toLongLong, toDouble … of a string or a
 // variant) or takes it apart by hand (its comma made a point or its point a comma, the text cut
 // or searched at either, a character of it compared with either, a regular expression of a
-// number's grammar matched against it), and none reads any text by a locale's or the standard
+// number's grammar matched against it); a text whose comma is made a point and then converted
+// is such a reading whatever holds it (a stored value keeps no decimal comma); and none reads
+// any text by a locale's or the standard
 // library's conversion. In the billing folders no text is converted to a floating-point number
 // at all (a stored value, a QVariant, may be), no number's text is taken apart by hand (a
 // character compared with the decimal comma or point or tested for a digit, a text cut at its
@@ -316,6 +319,23 @@ bool MaPoleTekstu(const QString& kod, const QString& w, qsizetype gdzie) {
     return false;
 }
 
+// Whether `w`, an expression without its calls' arguments standing at `gdzie` of `kod`, reads
+// what a person wrote into the program's settings or its environment (a settings file is
+// written by hand, as an administrator sets up a workstation): a variable of the environment
+// (qEnvironmentVariable, qgetenv), a value of a QSettings (a made one's, or one of a name
+// declared so).
+bool UstawienieW(const QString& kod, const QString& w, qsizetype gdzie) {
+    static const QRegularExpression ustawienie(QStringLiteral(
+        R"((?<![\w.>:])(?:qEnvironmentVariable|qgetenv)\s*\(|\bQSettings\s*\([^()]*\)\s*\.\s*value\s*\(|(?<![\w.>:])([A-Za-z_]\w*)\s*(?:\.|->)\s*value\s*\()"));
+    if (!w.contains(QLatin1String("Environment")) && !w.contains(QLatin1String("getenv")) && !w.contains(QLatin1String("value")))
+        return false;
+    for (auto it = ustawienie.globalMatch(w); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1).isEmpty() || TypNazwy(kod, m.captured(1), gdzie) == u"QSettings") return true;
+    }
+    return false;
+}
+
 // Whether the expression `w`, standing at `gdzie` of the file, holds a typed text.
 bool TekstKontrolkiW(const PlikSledzony& p, const QString& wyrazenie, qsizetype gdzie) {
     const QString w = BezArgumentow(wyrazenie);
@@ -323,6 +343,7 @@ bool TekstKontrolkiW(const PlikSledzony& p, const QString& wyrazenie, qsizetype 
          w.contains(QLatin1String("Linie")) || w.contains(QLatin1String("Lines"))) &&
         TekstKontrolki().match(w).hasMatch())
         return true;
+    if (UstawienieW(p.kod, w, gdzie)) return true;
     if (MaPoleTekstu(p.kod, w, gdzie)) return true;
     for (const NazwaTekstu& n : p.nazwy)
         if (gdzie >= n.od && gdzie < n.koniec && MaNazwe(w, n.nazwa, false)) return true;
@@ -554,6 +575,30 @@ QString ArgumentyKonwersji(const QString& kod, qsizetype od) {
     return z < 0 ? QString() : kod.mid(od + 1, z - od - 1);
 }
 
+// Whether the text whose comma a replace(",", …) beginning before `po` of `kod` makes another
+// character is then converted to a number: the conversion called on the replace's result, or
+// on the variable replaced in place before the end of its block.
+bool CzytanyPoZamianie(const QString& kod, qsizetype po) {
+    static const QString Konwersja =
+        QStringLiteral(R"(\s*(?:\.|->)\s*(?:trimmed\s*\(\s*\)\s*(?:\.|->)\s*)?to(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)\s*\()");
+    static const QRegularExpression naWyniku(u'^' + Konwersja);
+    const qsizetype zamiana = kod.lastIndexOf(QLatin1String("replace"), po);
+    const qsizetype otwarcie = zamiana < 0 ? -1 : kod.indexOf(u'(', zamiana);
+    const qsizetype zamkniecie = otwarcie < 0 ? -1 : Zamkniecie(kod, otwarcie);
+    if (zamkniecie < 0) return false;
+    if (naWyniku.match(QStringView(kod).mid(zamkniecie + 1, 200)).hasMatch()) return true;
+    // "t.replace(u',', u'.');" and t converted later in its block
+    qsizetype k = zamiana;
+    while (k > 0 && kod[k - 1].isSpace()) --k;
+    if (k < 2 || kod[k - 1] != u'.') return false;
+    qsizetype n = k - 1;
+    while (n > 0 && ZnakSlowa(kod[n - 1])) --n;
+    const QString nazwa = kod.mid(n, k - 1 - n);
+    if (nazwa.isEmpty() || (n > 0 && (kod[n - 1] == u'.' || kod[n - 1] == u'>' || kod[n - 1] == u')'))) return false;
+    const QRegularExpression konwersjaNazwy(QStringLiteral(R"((?<![\w.>]))") + QRegularExpression::escape(nazwa) + Konwersja);
+    return konwersjaNazwy.match(QStringView(kod).mid(zamkniecie, KoniecBloku(kod, zamkniecie) - zamkniecie)).hasMatch();
+}
+
 // The second readers of a typed number in the program's files under `korzen`, as
 // "path:line: what".
 QStringList DrugieCzytniki(const QString& korzen) {
@@ -645,6 +690,12 @@ QStringList DrugieCzytniki(const QString& korzen) {
                 if (!wKodzie(m.capturedStart())) continue;  // a comment's words
                 // a text returned with a point for its comma is the text a column keeps (a
                 // position); read as a number anywhere, it is a typed text read
+                // a comma made a point for a conversion to read: the text of a number a person
+                // wrote, whatever holds it (no value the program stores keeps a decimal comma)
+                if (m.captured(0).contains(QLatin1String("replace")) && CzytanyPoZamianie(kod, m.capturedEnd())) {
+                    reczne << m.capturedStart();
+                    continue;
+                }
                 if (m.captured(0).contains(QLatin1String("replace")) && WZwrocie(kod, m.capturedStart())) continue;
                 if (TekstKontrolkiW(p, OdbiorcaKonwersji(kod, m.capturedStart()), m.capturedStart())) reczne << m.capturedStart();
             }
@@ -877,7 +928,7 @@ private Q_SLOTS:
             << "programmes/rabies/billing/r.cpp:1: a text read by a locale";
         QTest::newRow("a text of the bills converted")
             << "programmes/billing/s.cpp" << "double kwota(const QString& t) {\n    return QString(t).replace(u',', u'.').toDouble();\n}"
-            << "programmes/billing/s.cpp:2: a text read as a number";
+            << "programmes/billing/s.cpp:2: a text read as a number\nprogrammes/billing/s.cpp:2: a number's text taken apart by hand";
         QTest::newRow("a rate's text taken apart at its comma")
             << "programmes/vaccination/billing/z.cpp"
             << "int miejsc(const QString& t) {\n    const qsizetype p = t.indexOf(u',');\n    return p < 0 ? 0 : int(t.size() - p - 1);\n}"
@@ -968,6 +1019,28 @@ private Q_SLOTS:
             << "programmes/common/M.cpp"
             << "void f(const QString& l, O& o) {\n    auto pole = [&](int n) { return Pole(l, n); };\n    const qint64 a = o.zrodlo()->pole(QStringLiteral(\"X\")).toLongLong();\n    const int b = pole(3).toInt();\n}"
             << "programmes/common/M.cpp:4: a typed text read as a number";
+        QTest::newRow("a stored value's comma made a point for a conversion")
+            << "platform/sql/p.cpp" << "bool f(const QVariant& v) {\n    bool ok = false;\n    return v.toString().trimmed().replace(u',', u'.').toDouble(&ok) > 0;\n}"
+            << "platform/sql/p.cpp:3: a number's text taken apart by hand";
+        QTest::newRow("a variable's comma made a point, then converted")
+            << "core/v.cpp" << "double f(QString t) {\n    t.replace(QLatin1Char(','), QLatin1Char('.'));\n    return t.toDouble();\n}"
+            << "core/v.cpp:2: a number's text taken apart by hand";
+        QTest::newRow("a stored value's comma made a point, no number read")
+            << "core/w.cpp" << "QString f(const QVariant& v) {\n    QString t = v.toString();\n    t.replace(u',', u'.');\n    return t;\n}" << "";
+        QTest::newRow("a variable of the environment read as a number")
+            << "platform/e.cpp" << "int f() { return qEnvironmentVariable(\"X\").trimmed().toInt(); }"
+            << "platform/e.cpp:1: a typed text read as a number";
+        QTest::newRow("a setting or the environment through a lambda")
+            << "platform/sql/u.cpp"
+            << "void f() {\n    QSettings ust(QStringLiteral(\"T\"), QStringLiteral(\"t\"));\n    auto wartosc = [&](const char* z, const QString& k) {\n"
+               "        const QString e = qEnvironmentVariable(z);\n        if (!e.isEmpty()) return e;\n        return ust.value(k).toString();\n    };\n"
+               "    const double d = wartosc(\"W\", QStringLiteral(\"b/c\")).trimmed().toDouble();\n}"
+            << "platform/sql/u.cpp:8: a typed text read as a number";
+        QTest::newRow("a made settings object's value")
+            << "platform/m.cpp" << "int f() { return QSettings().value(QStringLiteral(\"a/b\")).toInt(); }"
+            << "platform/m.cpp:1: a typed text read as a number";
+        QTest::newRow("another object's value")
+            << "platform/n.cpp" << "int f(const sql::Row& w, const QHash<QString, QString>& h) { return w.value(0).toInt() + h.value(\"a\").toInt(); }" << "";
         QTest::newRow("a typed date's numbers in the date's reader")
             << "platform/data_wpisana.cpp" << "int d(const QLineEdit* e) { return e->text().left(2).toInt(); }" << "";
         QTest::newRow("the reader of the whole numbers")
@@ -1062,7 +1135,7 @@ private Q_SLOTS:
                                                "#include \"exports/s/sprawozdania.h\"\n"
                                                "QVariant LiczbaZPola(const QString& tekst) {\n"
                                                "    QString t = tekst.trimmed();\n"
-                                               "    t.replace(u',', u'.');\n"
+                                               "    t.truncate(t.indexOf(u','));\n"
                                                "    return t.toDouble();\n"
                                                "}\n"));
         QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath("exports/s/okno.cpp"), okno.toUtf8() + "\n"));

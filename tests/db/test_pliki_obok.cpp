@@ -12,7 +12,6 @@
 // (tests/mainwindow/test_zajety_miesiac.cpp).
 #include "db/pliki_obok.h"
 #include "platform/errors.h"
-#include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/database.h"
 #include "platform/sql/miejsca_bazy.h"
 #include "support/fixture.h"

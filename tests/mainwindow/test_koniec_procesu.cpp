@@ -16,6 +16,7 @@
 #include "support/testmain.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -177,6 +178,45 @@ private Q_SLOTS:
         QVERIFY2(k.wyjscie.contains(QStringLiteral("Nie można połączyć się z serwerem bazy danych")), qPrintable(k.wyjscie));
         QVERIFY2(k.wyjscie.contains(QStringLiteral("Program kończy pracę.")), qPrintable(k.wyjscie));
         QVERIFY2(k.status == StatusBrakuSerwera, qPrintable(QString("exit status %1:\n").arg(k.status) + k.wyjscie));
+    }
+
+    // A workstation whose wait behind another's lock is set to what the program does not take
+    // (a unit after the seconds): its start says so in its first box, naming the variable it
+    // was written in and what the setting allows, as a database the start cannot open is told
+    // (the login window then stays, as it does without its databases: the process is ended
+    // here once the box is seen).
+    void aWaitSettingNotTakenIsRefusedAtTheStart() {
+        if (test::naSerwerze()) QSKIP("the settings' reading, the same whichever engine holds the data: looked at on the local files");
+        const QString program = programTavrel();
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + " is not built"));
+        test::Fixture fx;
+        uzywana(fx);
+        QTemporaryDir wlasny;
+        QProcessEnvironment env = srodowiskoProgramu(fx, wlasny);
+        env.insert("TAVREL_DB_ENGINE", "sqlite");
+        env.insert("TAVREL_DB_WAIT", "1,5 s");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, {"--wejscie-testowe"});
+        QVERIFY(p.waitForStarted());
+        p.write("jan\nTajne1\nComEnd\n");
+        p.closeWriteChannel();
+        const QString odmowa = QStringLiteral("Nieprawidłowy czas czekania na zapis innego stanowiska (TAVREL_DB_WAIT): \"1,5 s\"; "
+                                              "dozwolona jest liczba sekund większa od 0 i mniejsza od 3600, np. 30 albo 1,5.");
+        QString wyjscie;
+        QElapsedTimer czas;
+        czas.start();
+        while (!wyjscie.contains(u'\n' + QStringLiteral("komunikat: ")) && !wyjscie.startsWith(QStringLiteral("komunikat: ")) &&
+               czas.elapsed() < 60000 && p.state() != QProcess::NotRunning)
+            if (p.waitForReadyRead(1000)) wyjscie += QString::fromLocal8Bit(p.readAll());
+        QTest::qWait(200);
+        wyjscie += QString::fromLocal8Bit(p.readAll());
+        p.kill();
+        p.waitForFinished();
+        const qsizetype pierwszy = wyjscie.indexOf(QStringLiteral("komunikat: "));
+        QVERIFY2(pierwszy >= 0, qPrintable(wyjscie));
+        QVERIFY2(wyjscie.mid(pierwszy).section(u'\n', 0, 0).endsWith(odmowa), qPrintable(wyjscie));
     }
 };
 

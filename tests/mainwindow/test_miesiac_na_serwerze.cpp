@@ -3,11 +3,12 @@
 // serology month; or the serology month made by its programme's opening): at each step one
 // box says what happened, naming the server and never a path on this machine, no chain of
 // the month goes on after the server cut it, and once the server answers the next opening
-// makes the month whole, every database of it, before its window opens. And the sessions'
-// pulse due while the server is mute or its processes stopped, no act of the clerk's under
-// way: no waiting window, no box, the windows' timers going on. The month's making is looked
-// at on the tests' short bounds (support/krotkie_granice.h): the program's figures have their
-// own tests.
+// makes the month whole, every database of it, before its window opens; the tuberculosis
+// month made before the serology one is cut, the box says that it stands and the rest is to
+// come. And the sessions' pulse due while the server is mute or its processes stopped, no act
+// of the clerk's under way: no waiting window, no box, the windows' timers going on. The
+// month's making is looked at on the tests' short bounds (support/krotkie_granice.h): the
+// program's figures have their own tests.
 #include "db/maszyneria.h"
 #include "mainwindow/sesje.h"
 #include "platform/sql/czekanie_na_serwer.h"
@@ -71,28 +72,30 @@ private Q_SLOTS:
         QTest::addColumn<Odciecie>("jak");
         QTest::addColumn<QString>("gdzie");  // the box's text, or the commit's database file, it happens at
         QTest::addColumn<QString>("przyczyna");  // what the box says happened
+        QTest::addColumn<bool>("grStoi");        // the tuberculosis month known made before the cut
         const QString utracono = QStringLiteral("Utracono połączenie z serwerem bazy danych (127.0.0.1:%1, baza biuro).");
         QTest::newRow("the tuberculosis month announced, the server mute at its OK")
-            << true << Odciecie::NiemyPrzyKomunikacie << "Brak bazy danych w module gruźlicy" << utracono;
+            << true << Odciecie::NiemyPrzyKomunikacie << "Brak bazy danych w module gruźlicy" << utracono << false;
         QTest::newRow("the tuberculosis month's commit unanswered")
-            << true << Odciecie::NiemyPrzyZatwierdzeniu << "G1426" << utracono;
+            << true << Odciecie::NiemyPrzyZatwierdzeniu << "G1426" << utracono << false;
         QTest::newRow("the tuberculosis month made, its box standing")
-            << true << Odciecie::NiemyPrzyKomunikacie << "Tworzenie nowej bazy danych w module gruźlicy" << utracono;
-        QTest::newRow("the serology month's commit unanswered") << true << Odciecie::NiemyPrzyZatwierdzeniu << "Ser1426" << utracono;
+            << true << Odciecie::NiemyPrzyKomunikacie << "Tworzenie nowej bazy danych w module gruźlicy" << utracono << true;
+        QTest::newRow("the serology month's commit unanswered") << true << Odciecie::NiemyPrzyZatwierdzeniu << "Ser1426" << utracono << true;
         QTest::newRow("the tuberculosis month announced, the server processes stopped at its OK")
             << true << Odciecie::ZatrzymanyPrzyKomunikacie << "Brak bazy danych w module gruźlicy"
-            << QStringLiteral("Serwer bazy danych (127.0.0.1:%1, baza biuro) <granica>, więc zostało przerwane.");
+            << QStringLiteral("Serwer bazy danych (127.0.0.1:%1, baza biuro) <granica>, więc zostało przerwane.") << false;
         QTest::newRow("the tuberculosis month announced, the server processes stopped at its OK, Przerwij pressed")
             << true << Odciecie::ZatrzymanyPrzerwany << "Brak bazy danych w module gruźlicy"
-            << QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (127.0.0.1:%1, baza biuro).");
+            << QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (127.0.0.1:%1, baza biuro).") << false;
         QTest::newRow("the serology opening's month announced, the server mute at its OK")
-            << false << Odciecie::NiemyPrzyKomunikacie << "Brak bazy danych dla powiatu" << utracono;
+            << false << Odciecie::NiemyPrzyKomunikacie << "Brak bazy danych dla powiatu" << utracono << false;
     }
     void aMonthCutMidwayIsMadeWholeAtTheNextOpening() {
         QFETCH(bool, zData);
         QFETCH(Odciecie, jak);
         QFETCH(QString, gdzie);
         QFETCH(QString, przyczyna);
+        QFETCH(bool, grStoi);
         sql::Database::setBusyTimeoutMs(2000);
         // (the statement's bound in force, in the clerk's words)
         przyczyna = przyczyna.arg(serwer_->port()).replace(QLatin1String("<granica>"), slowaGranicyPolecenia());
@@ -109,6 +112,8 @@ private Q_SLOTS:
             m.w->UstawKodPowiatu(QStringLiteral("1426"));
         }
         komunikaty.clear();
+        // the clerk's act comes from the event loop (the acts before it have ended)
+        QTest::qWait(0);
 
         std::optional<Zatrzymane> zatrzymane;
         bool odciete = false;
@@ -152,6 +157,11 @@ private Q_SLOTS:
             if (e.title() == TytulBrakuPolaczenia) utraty << e.text();
         QVERIFY2(utraty.size() == 1 && komunikaty.titles().last() == TytulBrakuPolaczenia, qPrintable(teksty.join(QStringLiteral("\n"))));
         QVERIFY2(utraty[0].startsWith(przyczyna), qPrintable(utraty[0] + QStringLiteral("\n") + przyczyna));
+        // The tuberculosis month made before the cut stands, and the box says so; cut before it
+        // was made (or its commit unanswered), the box says nothing of it.
+        const QString stoi = przyczyna + QStringLiteral(" Utworzono bazę danych w module gruźlicy dla powiatu: 1426, na m-c "
+                                                        "GRUDZIEŃ. ");
+        QVERIFY2(utraty[0].startsWith(stoi) == grStoi, qPrintable(utraty[0]));
         const QString folder = QFileInfo(m.p.fx.local(QStringLiteral("R:\\Dane"))).absoluteFilePath();
         for (const QString& t : teksty) {
             QVERIFY2(!t.contains(folder) && !t.contains(QLatin1String(".mdb")), qPrintable(t));

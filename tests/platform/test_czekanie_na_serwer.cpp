@@ -32,6 +32,8 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
@@ -303,6 +305,44 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(razy, 1);
         QVERIFY(!poZamknieciu);
+    }
+
+    // Work another thread posts to run outside a wait (the end of the tries of a database that
+    // did not answer, gdy_serwer_odpowie.h) on an object of the thread of the windows, posted
+    // while a wait stands there: it runs once the wait is over, never inside it; to an object of
+    // another thread it is a plain post, which runs there during the wait.
+    void workPostedFromAnotherThreadRunsAfterTheWait() {
+        Serwer s;
+        s.host = QStringLiteral("serwer.piw.local");
+        QObject okien;
+        QObject watkowy;
+        QThread inny;
+        watkowy.moveToThread(&inny);
+        inny.start();
+        const auto koniec = qScopeGuard([&] {
+            inny.quit();
+            inny.wait();
+            watkowy.moveToThread(QThread::currentThread());
+        });
+        std::atomic<bool> wCzekaniu{true}, doInnego{false};
+        int wCzekaniuRazy = 0;
+        bool zrobione = false;
+        czekajNaSerwer(s, Oczekiwanie::Polecenie, [&] {
+            std::thread t([&] {
+                pozaCzekaniem(&okien, [&] {
+                    zrobione = true;
+                    wCzekaniuRazy += wCzekaniu.load();
+                });
+                pozaCzekaniem(&watkowy, [&] { doInnego = wCzekaniu.load(); });
+            });
+            t.join();
+            // past the wait's first moment: its loop turns the events
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        });
+        wCzekaniu = false;
+        QTRY_VERIFY(zrobione);
+        QCOMPARE(wCzekaniuRazy, 0);
+        QVERIFY(doInnego.load());
     }
 
     // A frame opened by the clerk's press gives its first box the focus a turn later, and the

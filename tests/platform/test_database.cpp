@@ -2,6 +2,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/opis_polaczenia.h"
+#include "platform/sql/pytanie_o_blokade.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/testmain.h"
@@ -12,7 +13,9 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <unistd.h>
 
 using namespace tavrel;
@@ -572,6 +575,80 @@ private Q_SLOTS:
             qputenv("TAVREL_DB_SSLROOTCERT", "/tmp/ca.crt");
             wczytajUstawieniaSerwera();
             QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=verify-ca;sslrootcert='/tmp/ca.crt'") + nazwa);
+        });
+    }
+
+    // The wait behind another's lock as an administrator writes it, in the settings or the
+    // variable: a number by the one reader ("1,5" and "1.5" alike, blanks around it); a value
+    // it does not take keeps the 30 s and every database opened is refused, the box naming
+    // where it was written and what is allowed, until the settings are read again.
+    void theWaitSettingIsATypedNumberOrRefused_data() {
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<bool>("zmienna");
+        QTest::addColumn<int>("ms");  // -1: refused
+        QTest::newRow("a comma") << "1,5" << false << 1500;
+        QTest::newRow("a point") << "1.5" << false << 1500;
+        QTest::newRow("the variable, blanks around") << " 45 " << true << 45000;
+        QTest::newRow("a quarter") << "0,25" << false << 250;
+        QTest::newRow("none") << "" << false << 30000;
+        QTest::newRow("letters") << "pół minuty" << false << -1;
+        QTest::newRow("zero") << "0" << false << -1;
+        QTest::newRow("below zero") << "-2" << true << -1;
+        QTest::newRow("an exponent") << "1e3" << false << -1;
+        QTest::newRow("a plus") << "+5" << false << -1;
+        QTest::newRow("an hour") << "3600" << false << -1;
+        QTest::newRow("infinity") << "inf" << true << -1;
+        QTest::newRow("a unit after it") << "1,5 s" << false << -1;
+    }
+    void theWaitSettingIsATypedNumberOrRefused() {
+        QFETCH(QString, wartosc);
+        QFETCH(bool, zmienna);
+        QFETCH(int, ms);
+        const int bylo = czekanieMs();
+        QTemporaryDir d;
+        test::bezSerwera([&] {
+            const auto koniec = qScopeGuard([&] {
+                QSettings u(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+                u.remove("baza");
+                u.sync();
+                qunsetenv("TAVREL_DB_WAIT");
+                wczytajUstawieniaSerwera();
+                ustawCzekanieMs(bylo);
+            });
+            if (zmienna) {
+                qputenv("TAVREL_DB_WAIT", wartosc.toUtf8());
+            } else {
+                QSettings ust(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+                ust.setValue("baza/czekanie", wartosc);
+                ust.sync();
+            }
+            wczytajUstawieniaSerwera();
+            QCOMPARE(czekanieMs(), ms < 0 ? 30000 : ms);
+            const QString plik = d.filePath(QStringLiteral("Czekanie.mdb"));
+            if (ms >= 0) {
+                QCOMPARE(Database::create(plik).scalar("SELECT 1").toInt(), 1);
+                return;
+            }
+            for (const auto& otworz : std::initializer_list<std::function<void()>>{
+                     [&] { Database::create(plik); }, [&] { Database::open(plik); },
+                     [&] { Database::createWith(plik, [](const Database&) {}); },
+                     [&] { Database::createOrTake(plik, [](const Database&) {}); }}) {
+                try {
+                    otworz();
+                    QFAIL("opened");
+                } catch (const Blad& b) {
+                    QCOMPARE(b.numer, nr::PlikZajety);
+                    QVERIFY2(b.opis.contains(zmienna ? QStringLiteral("(TAVREL_DB_WAIT)") : QStringLiteral("(baza/czekanie)")) &&
+                                 b.opis.contains(u'"' + wartosc + u'"') && b.opis.contains(QStringLiteral("1,5")),
+                             qPrintable(b.opis));
+                }
+            }
+            // mended, and read again: opened
+            qunsetenv("TAVREL_DB_WAIT");
+            QSettings(QStringLiteral("Tavrel"), QStringLiteral("tavrel")).remove("baza");
+            wczytajUstawieniaSerwera();
+            QCOMPARE(czekanieMs(), 30000);
+            QCOMPARE(Database::create(plik).scalar("SELECT 1").toInt(), 1);
         });
     }
 

@@ -1,5 +1,6 @@
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
+#include "platform/sql/ustawienia_serwera.h"
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/granice_czekania.h"
 #include "support/krotkie_granice.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QSqlError>
 #include <QThread>
 #include <QTemporaryDir>
@@ -44,6 +46,18 @@ class LaczeSerweraTest : public QObject {
     void zerwij(const Database& d) {
         const QString pid = d.scalar("SELECT pg_backend_pid()").toString();
         QVERIFY(s->sql(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid), nullptr, Baza));
+    }
+    // Every link of the workstation gone while it stands idle: the server restarted, or (not
+    // `restart`) the links ended by the server.
+    void linkiOdeszly(bool restart) {
+        if (restart) {
+            QVERIFY(s->zatrzymaj());
+            QVERIFY2(s->uruchom(), qPrintable(s->blad()));
+            return;
+        }
+        QVERIFY(s->sql(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                                      "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+                       nullptr, Baza));
     }
     // The workstation's server over the local socket, or over TCP with encryption as an
     // office's network link is.
@@ -91,6 +105,65 @@ private Q_SLOTS:
         QCOMPARE(ile(d), 2);
     }
 
+    // A database opened before the operator logged in, its link (and a pooled one) made
+    // again after the server ended it or restarted: in the server's activity the new link
+    // names the operator as every other does.
+    void aLinkMadeAgainNamesTheOperator_data() {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("links ended by the server") << false;
+        QTest::newRow("server restarted") << true;
+    }
+    void aLinkMadeAgainNamesTheOperator() {
+        QFETCH(bool, restart);
+        ustawOperatoraLaczy(QString());
+        const auto bezOperatora = qScopeGuard([] { ustawOperatoraLaczy(QString()); });
+        const QString przyrostek = restart ? "R" : "Z";
+        const Database d = nowa("Nazwa" + przyrostek);
+        QString zamknieta;  // closed: its link waits in the pool
+        {
+            const Database z = nowa("NazwaZamknieta" + przyrostek);
+            zamknieta = z.path();
+        }
+        const auto wlasna = [](const Database& b) {
+            return b.scalar("SELECT application_name FROM pg_stat_activity WHERE pid = pg_backend_pid()").toString();
+        };
+        QCOMPARE(wlasna(d), nazwaLacza(QSysInfo::machineHostName(), QString()));
+        ustawOperatoraLaczy(QStringLiteral("admin"));
+        const QString nazwa = nazwaLacza(QSysInfo::machineHostName(), QStringLiteral("admin"));
+        linkiOdeszly(restart);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(ile(d), 0);
+        QCOMPARE(wlasna(d), nazwa);
+        QCOMPARE(wlasna(Database::open(zamknieta)), nazwa);
+        QString inne;
+        QVERIFY(s->sql(QStringLiteral("SELECT string_agg(DISTINCT application_name, '|') FROM pg_stat_activity "
+                                      "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+                       &inne, Baza));
+        QCOMPARE(inne.trimmed(), nazwa);
+    }
+
+    // A link standing in a transaction as the operator logs in keeps its name through the
+    // transaction; pooled once its database is closed and taken up by the next opening, it
+    // names the operator.
+    void aLinkInATransactionAtTheLoginNamesTheOperatorOnceTakenUpAgain() {
+        ustawOperatoraLaczy(QString());
+        const auto bezOperatora = qScopeGuard([] { ustawOperatoraLaczy(QString()); });
+        const auto wlasna = [](const Database& b) {
+            return b.scalar("SELECT application_name FROM pg_stat_activity WHERE pid = pg_backend_pid()").toString();
+        };
+        QString plik;
+        {
+            const Database d = nowa("NazwaWTransakcji");
+            plik = d.path();
+            d.transaction([&] {
+                d.insert("Partia", {{"Partia", 1}});
+                ustawOperatoraLaczy(QStringLiteral("admin"));
+            });
+            QCOMPARE(wlasna(d), nazwaLacza(QSysInfo::machineHostName(), QString()));
+        }
+        QCOMPARE(wlasna(Database::open(plik)), nazwaLacza(QSysInfo::machineHostName(), QStringLiteral("admin")));
+    }
+
     // The server restarted, or ended this workstation's links, while the workstation stood
     // idle: the first action on each database (a row deleted, changed or added outside a
     // transaction, a save, a reading, another database opened) goes through at once over a
@@ -115,14 +188,8 @@ private Q_SLOTS:
             zapisz(z, 1);
             zamknieta = z.path();
         }
-        if (restart) {
-            QVERIFY(s->zatrzymaj());
-            QVERIFY2(s->uruchom(), qPrintable(s->blad()));
-        } else {
-            QVERIFY(s->sql(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
-                                          "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
-                           nullptr, Baza));
-        }
+        linkiOdeszly(restart);
+        if (QTest::currentTestFailed()) return;
         for (int i = 0; i < czynnosci.size(); ++i) {
             const QString& c = czynnosci[i];
             const Database& d = bazy[i];

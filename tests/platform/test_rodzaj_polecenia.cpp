@@ -14,6 +14,7 @@
 #include "platform/sql/utracone.h"
 #include "support/testmain.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <optional>
 
@@ -117,6 +118,40 @@ private Q_SLOTS:
         const Blad p = bladPorzuconegoAktu();
         QVERIFY(nr::laczeUtracone(p.numer));
         QVERIFY2(p.opis.startsWith(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych")) && p.opis.endsWith(przerwane),
+                 qPrintable(p.opis));
+    }
+
+    // A part of the act stored before the failure (a save's rates, a herd seat): the box of a
+    // held database and of a call stopped by the clerk tell what stands and what is left, in
+    // place of nothing saved, then that the act may be repeated, unless the part said how what
+    // is left gets done.
+    void aPartOfTheActStoredIsTold_data() {
+        QTest::addColumn<bool>("powtorzenie");
+        QTest::addColumn<QString>("zajeta");
+        QTest::addColumn<QString>("przerwane");
+        QTest::newRow("the act repeated")
+            << true << "Nowe stawki zostały zapisane. Nie przygotowano rozliczenia. Spróbuj ponownie za chwilę."
+            << "Nowe stawki zostały zapisane. Nie przygotowano rozliczenia. Można powtórzyć tę czynność, gdy serwer znów "
+               "odpowie.";
+        QTest::newRow("what is left said by the part")
+            << false << "Nowe stawki zostały zapisane. Nie przygotowano rozliczenia."
+            << "Nowe stawki zostały zapisane. Nie przygotowano rozliczenia.";
+    }
+    void aPartOfTheActStoredIsTold() {
+        QFETCH(bool, powtorzenie);
+        QFETCH(QString, zajeta);
+        QFETCH(QString, przerwane);
+        // (the act before has ended: this one begins with nothing stored)
+        QTest::qWait(0);
+        const auto koniec = qScopeGuard([] { QTest::qWait(0); });
+        const RodzajCzynnosci akt(Czynnosc::BezWpisywania);
+        QVERIFY(!zapisaneWAkcie());
+        zapisanoWAkcie(QStringLiteral("Nowe stawki zostały zapisane."), QStringLiteral("Nie przygotowano rozliczenia."), powtorzenie);
+        QCOMPARE(bladZajetejBazy(QString()).opis, QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie.\r") + zajeta);
+        oznaczAktPorzucony(KoniecCzekania::Przerwane);
+        const Blad p = bladPorzuconegoAktu();
+        QVERIFY2(p.opis.startsWith(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych")) &&
+                     p.opis.endsWith(QStringLiteral(". ") + przerwane) && !p.opis.contains(QStringLiteral("Niczego")),
                  qPrintable(p.opis));
     }
 };

@@ -13,12 +13,12 @@
 // (support/krotkie_granice.h), but for the one test of the statement's shortest bound and of
 // "Przerwij" at the program's figures.
 #include "platform/sql/brak_polaczenia.h"
-#include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/database.h"
 #include "platform/sql/granice_czekania.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/opis_polaczenia.h"
 #include "platform/sql/proba_polaczenia.h"
+#include "platform/sql/pytanie_o_blokade.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "support/dziecko.h"
 #include "support/opis_bledu.h"

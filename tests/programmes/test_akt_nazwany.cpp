@@ -14,6 +14,7 @@
 #include "support/testmain.h"
 #include "support/zegar_z_watku.h"
 #include "test_badanie_wspolne.h"
+#include "test_gruzlica_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
 #include "test_partia_wspolne.h"
 
@@ -134,6 +135,59 @@ private Q_SLOTS:
         s.klik("ComZapiszFrNaPIW");
         QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join(QStringLiteral(" | "))));
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG")), przed + 1);
+    }
+
+    // The herd seat of the serology batch and of the tuberculosis batch saved, its line of the
+    // register of farms (in the constants' database, over a link of its own) stuck behind the
+    // server process of that link alone stopped, "Przerwij" pressed as it is offered: the one
+    // box says that the herd seat stands saved and the register's line is still to come, the
+    // frame closed with the herd seat saved once.
+    void aHerdSeatSavedBeforeItsRegisterLineIsStoppedSaysItStands_data() {
+        QTest::addColumn<bool>("wGruzlicy");
+        QTest::newRow("serology") << false;
+        QTest::newRow("tuberculosis") << true;
+    }
+    void aHerdSeatSavedBeforeItsRegisterLineIsStoppedSaysItStands() {
+        QFETCH(bool, wGruzlicy);
+        naSerwer(false);
+        SrodowiskoGr s;
+        QWidget* okno = s.oknoPartii(wGruzlicy);
+        const sql::Database& baza = s.miesiacPartii(wGruzlicy);
+        QVERIFY(Aktywne(okno));
+        const auto pole = [&](const QString& n) { return s.w<QLineEdit>(okno, n); };
+        const QString numer = QStringLiteral("123456789-001");
+        s.nowaSiedziba(okno, numer);
+        // (the frame's first focus, posted as it opened, given its turn; the number looked up as
+        // the focus leaves it, the server answering)
+        QTest::qWait(100);
+        QVERIFY(DajFokus(pole(QStringLiteral("TextMiejscowoscPobr"))));
+        QTest::qWait(0);
+        const int przed = Srodowisko::ile(baza, QStringLiteral("PartiaG"));
+        const auto wRejestrze = [&] { return Srodowisko::ile(g().BazaStale, QStringLiteral("Gospodarstwo"), QStringLiteral("NRGOSPOD = ?"), {numer}); };
+        QCOMPARE(wRejestrze(), 0);
+        s.fx.messages.clear();
+        const Zatrzymane zatrzymane({g().BazaStale.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt()});
+        PrzerwijGdyOferowane przerwij(zatrzymane);
+        QTest::mouseClick(s.w<QPushButton>(okno, QStringLiteral("ComZapiszFrNaPIW")), Qt::LeftButton);
+        const qint64 trwalo = przerwij.poAkcie();
+        const qint64 nacisniety = przerwij.nacisniety;
+        qInfo("the herd seat's save: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
+        QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
+        const QStringList teksty = s.fx.messages.texts();
+        const QString przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (%1:%2, baza biuro). ")
+                                      .arg(serwer_->gniazdo())
+                                      .arg(serwer_->port());
+        QVERIFY2(teksty.size() == 1 && teksty[0] == przerwano + QStringLiteral("Siedzibę stada 123456789-001 zapisano. Nie dopisano "
+                                                                               "jej jeszcze do rejestru gospodarstw: zostanie "
+                                                                               "dopisana przy następnym zapisie tej siedziby, gdy "
+                                                                               "serwer znów odpowie."),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(s.fx.messages.titles(), QStringList{TytulBrakuPolaczenia});
+        QVERIFY(!s.w<QGroupBox>(okno, QStringLiteral("FramePartiaG"))->isVisible());
+        QCOMPARE(Srodowisko::ile(baza, QStringLiteral("PartiaG")), przed + 1);
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QCOMPARE(wRejestrze(), 0);
     }
 
     // A serology sample whose ear tag the clerk typed anew (all of it chosen, a new number

@@ -8,7 +8,7 @@ using namespace tavrel::test;
 namespace {
 
 // The month's tuberculosis file: test batches with their dates, herd seats and animals.
-sql::Database gruzlica(const Probki& p) {
+sql::Database bazaGruzlicy(const Probki& p) {
     const QString plik = p.fx.local(db::SciezkaMiesiaca("G", "0805", DataRobocza()));
     auto b = sql::Database::create(plik);
     b.createTable({"Partia", db::KolumnyPartiaGr("0805")});
@@ -55,7 +55,7 @@ class BadanieGruzlicaTest : public QObject {
 private Q_SLOTS:
     void animalsComeOneByOne() {
         Probki p;
-        auto b = gruzlica(p);
+        auto b = bazaGruzlicy(p);
         partiaGr(b, 1, 11, QDate(2024, 3, 2));  // one herd seat: its date is not compared
         zwierzeGr(b, 11, 1, "Bydło", "");
         zwierzeGr(b, 11, 2, "");
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QFETCH(QString, kolczyk);
         Probki p;
         p.baza().exec("UPDATE Partia SET DataPobr = ?", {dataPobr});
-        auto b = gruzlica(p);
+        auto b = bazaGruzlicy(p);
         partiaGr(b, 1, 11, QDate(2024, 3, 3));
         partiaGr(b, 2, 12, QDate(2024, 3, 17));
         partiaGr(b, 3, 13, QDate(2024, 3, 17), "555555555-001");
@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void theFirstAnimalNotTakenOver() {
         Probki p;
-        auto b = gruzlica(p);
+        auto b = bazaGruzlicy(p);
         partiaGr(b, 1, 11, QDate(2024, 3, 10));
         for (int nr : {3, 1, 2}) zwierzeGr(b, 11, nr);
         p.otworz();
@@ -177,7 +177,7 @@ private Q_SLOTS:
     void withoutTheListInTheWorkingDatabase() {
         Probki p;
         g().BazaRobot.dropTable("BadanieGr");
-        auto b = gruzlica(p);
+        auto b = bazaGruzlicy(p);
         partiaGr(b, 1, 11, QDate(2024, 3, 10));
         zwierzeGr(b, 11, 1);
         p.otworz();
@@ -192,7 +192,7 @@ private Q_SLOTS:
     // With the option and "next sample" ticked, saving one animal brings the next at once.
     void seriesOfAnimals() {
         Probki p;
-        auto b = gruzlica(p);
+        auto b = bazaGruzlicy(p);
         partiaGr(b, 1, 11, QDate(2024, 3, 10));
         for (int nr : {1, 2, 3}) zwierzeGr(b, 11, nr);
         p.otworz();

@@ -65,6 +65,27 @@ public:
         oknoGr->show();
         return oknoGr;
     }
+    // The batch window of serology (its month made the program's) or of tuberculosis
+    // (`wGruzlicy`), batch 5 in its month, shown; and that month.
+    QWidget* oknoPartii(bool wGruzlicy) {
+        if (wGruzlicy) {
+            partiaGr(5);
+            return otworzGr();
+        }
+        g().BazaProgramu = ser;
+        Srodowisko::partia(ser, 5);
+        otworz();
+        return okno;
+    }
+    const sql::Database& miesiacPartii(bool wGruzlicy) const { return wGruzlicy ? gr : ser; }
+    // A new herd seat in the batch window `o`, typed: its number `nr`, the owner, the place.
+    void nowaSiedziba(QWidget* o, const QString& nr) const {
+        w<QPushButton>(o, QStringLiteral("ComDodajG"))->click();
+        w<QLineEdit>(o, QStringLiteral("TextNrGospodarstwa"))->setText(nr);
+        w<QLineEdit>(o, QStringLiteral("TextWlasciciel"))->setText(QStringLiteral("Kowalski Jan"));
+        w<QLineEdit>(o, QStringLiteral("TextMiejscowoscPobr"))->setText(QStringLiteral("Zgierz"));
+    }
+
     // The sample window on the batch window's current herd seat, shown (not modal).
     gruzlica::FormBadanieGr* probki() {
         gruzlica::FormBadanieGr* p = FormBadanieGrOkno();

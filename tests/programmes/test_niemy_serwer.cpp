@@ -749,15 +749,25 @@ private Q_SLOTS:
     // The serology and tuberculosis settlement's "OK" on a stuck server, "Przerwij" pressed as
     // the window offers it: one box saying that the statement was stopped, nothing glued
     // before the cause, no list shown; once the processes go on, the same "OK" shows the list.
+    // The rates stored those of the earlier price list, the "OK" asks whether to take the new
+    // one: "Tak" stores them over a link of its own, and the box of the settlement stopped
+    // after that says the rates stand saved and the settlement was not prepared, not that
+    // nothing was saved.
+    void theSettlementsOkStoppedByTheClerkSaysOneThing_data() {
+        QTest::addColumn<bool>("nowyCennik");
+        QTest::newRow("the rates in force") << false;
+        QTest::newRow("the new price list taken first") << true;
+    }
     void theSettlementsOkStoppedByTheClerkSaysOneThing() {
+        QFETCH(bool, nowyCennik);
         sql::Database::setBusyTimeoutMs(2000);
         naSerwer(true);
         Rozliczenia m;
         m.gr();
         m.ser();
-        // the rates of the price list in force, which the "OK" asks nothing about
-        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekSer, {"23,40", "7,02", "5,304", "34,00"});
-        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekGr, {"23,40", "11,70", "9,36", "34,00"});
+        const rozliczenia::Cennik& cennik = nowyCennik ? rozliczenia::CennikPoprzedni() : rozliczenia::CennikNowy();
+        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekSer, {cennik.ser.za1, cennik.ser.za2, cennik.ser.za6, "34,00"});
+        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekGr, {cennik.gr.za1, cennik.gr.za2, cennik.gr.za6, "34,00"});
         auto* w = rozliczenia::FormModLiczSerGr::instancja();
         w->przygotujOtwarcie(true);
         w->show();
@@ -769,38 +779,50 @@ private Q_SLOTS:
         Rozliczenia::e(w, "MebOd")->setText(QStringLiteral("01.05.2024"));
         Rozliczenia::e(w, "MebDo")->setText(QStringLiteral("31.05.2024"));
         m.fx.messages.clear();
+        // "Tak" to the new price list
+        if (nowyCennik) m.fx.messages.answer(msg::Answer::Yes);
         const auto ok = [w] { QTest::mouseClick(Rozliczenia::b(w, "ComDrukuj"), Qt::LeftButton); };
-        const Zatrzymane zatrzymane(procesyStanowiska());
+        QList<int> procesy = procesyStanowiska();
+        // (the rates' link standing as one opened anew would: the rates are stored, the
+        // settlement's next statement stands)
+        if (nowyCennik) procesy.removeAll(g().BazaStale.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt());
+        const Zatrzymane zatrzymane(procesy);
         QVERIFY(!zatrzymane.procesy.isEmpty());
-        QElapsedTimer czas;
-        qint64 nacisniety = -1;
-        ZegarZWatku zegar(100, [&] {
-            if (czas.elapsed() > 40000) zatrzymane.wznow();
-            if (nacisniety >= 0) return;
-            if (QPushButton* b = przerwijWidoczny()) {
-                nacisniety = czas.elapsed();
-                QTest::mouseClick(b, Qt::LeftButton);
-            }
-        });
-        czas.start();
-        zegar.start();
+        PrzerwijGdyOferowane przerwij(zatrzymane);
         ok();
-        const qint64 trwalo = czas.elapsed();
-        QTest::qWait(200);
-        zegar.stop();
+        const qint64 trwalo = przerwij.poAkcie();
+        const qint64 nacisniety = przerwij.nacisniety;
         qInfo("the settlement's OK on a stuck server: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
         QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
-        const QStringList teksty = m.fx.messages.texts();
-        QVERIFY2(teksty.size() == 1 && teksty[0].startsWith(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych "
-                                                                           "(127.0.0.1:%1, baza biuro).")
-                                                                .arg(serwer_->port())),
-                 qPrintable(teksty.join(QStringLiteral(" | "))));
-        QCOMPARE(m.fx.messages.titles(), QStringList{TytulBrakuPolaczenia});
+        QStringList teksty = m.fx.messages.texts();
+        QStringList tytuly = m.fx.messages.titles();
+        if (nowyCennik) {
+            // the question, and the rates told set
+            QVERIFY2(teksty.size() == 3 && teksty[1] == QStringLiteral("Nowe stawki zostały ustawione!"),
+                     qPrintable(teksty.join(QStringLiteral(" | "))));
+            teksty = teksty.mid(2);
+            tytuly = tytuly.mid(2);
+        }
+        const QString przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (127.0.0.1:%1, baza biuro).")
+                                      .arg(serwer_->port());
+        const QString skutek = nowyCennik ? QStringLiteral(" Nowe stawki zostały zapisane. Nie przygotowano rozliczenia. Można "
+                                                           "powtórzyć tę czynność, gdy serwer znów odpowie.")
+                                          : QString();
+        QVERIFY2(teksty.size() == 1 && teksty[0].startsWith(przerwano + skutek), qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(tytuly, QStringList{TytulBrakuPolaczenia});
         QVERIFY(!lista->isVisible());
         QVERIFY(!oknoCzekania());
 
         zatrzymane.wznow();
         QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        // the rates stored are the new list's, asked of another link
+        if (nowyCennik) {
+            QString zapisane;
+            QVERIFY(serwer_->sql(QStringLiteral("SELECT param1 FROM %1.parametry WHERE klucz = '%2'")
+                                     .arg(sql::nazwaSchematu(g().BazaStale.path()), rozliczenia::KluczStawekSer),
+                                 &zapisane, QStringLiteral("biuro")));
+            QCOMPARE(zapisane.trimmed(), rozliczenia::CennikNowy().ser.za1);
+        }
         m.fx.messages.clear();
         QTest::qWait(0);
         ok();

@@ -48,6 +48,38 @@ inline QPushButton* przerwijWidoczny() {
     return nullptr;
 }
 
+// "Przerwij" clicked as soon as the waiting window offers it, the clock started as it is made,
+// the processes `zatrzymane` let go 40 s on whatever happens; when it was clicked (-1: never).
+class PrzerwijGdyOferowane {
+public:
+    explicit PrzerwijGdyOferowane(const StanowiskoWlasnegoSerwera::Zatrzymane& zatrzymane)
+        : zegar_(100, [this, &zatrzymane] {
+              if (czas.elapsed() > 40000) zatrzymane.wznow();
+              if (nacisniety >= 0) return;
+              if (QPushButton* b = przerwijWidoczny()) {
+                  nacisniety = czas.elapsed();
+                  QTest::mouseClick(b, Qt::LeftButton);
+              }
+          }) {
+        czas.start();
+        zegar_.start();
+    }
+    // The act ended: its time from the clock's start, returned once what its end shows has had
+    // its moment, no click after it.
+    qint64 poAkcie() {
+        const qint64 trwalo = czas.elapsed();
+        QTest::qWait(200);
+        zegar_.stop();
+        return trwalo;
+    }
+
+    QElapsedTimer czas;
+    qint64 nacisniety = -1;
+
+private:
+    ZegarZWatku zegar_;
+};
+
 struct StanowiskoNaSerwerze : StanowiskoWlasnegoSerwera {
     // The first batch saved through the window, the second one typed, its remarks focused.
     void drugaPartia(CsfOkna& s) {

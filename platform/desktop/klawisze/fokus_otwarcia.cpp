@@ -10,6 +10,7 @@
 #include "platform/desktop/klawisze/fokus_pokazany.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,10 +58,14 @@ void fokusNaPierwszymPolu(QWidget* okno) {
 // box), a few turns at most. The keys typed meanwhile (queued while the window was built) wait
 // for it while it is still to come: the window shown by the program, of the program's own,
 // not itself a control, its focus nowhere or on what its first box will
-// take it from.
+// take it from. A window shown inside a wait on the server (the waiting window) holds none:
+// its first focus comes only once the wait is over, and its own keys (its "Przerwij" by
+// Space or its access key) are for the wait, whatever the clerk pressed before its button
+// was offered.
 void fokusPoOtwarciu(QWidget* okno, bool sam, int tura) {
-    const auto czeka = [okno, sam] {
-        return !sam && fokusramek::OknoProgramu(okno) && !(okno->focusPolicy() & Qt::TabFocus) &&
+    const bool wCzekaniu = sql::czekaniaOkien().trwa.load() > 0;
+    const auto czeka = [okno, sam, wCzekaniu] {
+        return !sam && !wCzekaniu && fokusramek::OknoProgramu(okno) && !(okno->focusPolicy() & Qt::TabFocus) &&
                (!okno->focusWidget() || pierwszeDoFokusu(okno));
     };
     FokusOdlozony(

@@ -107,7 +107,10 @@ private:
     void zamknieta(QWidget* ramka);
     bool tab(QWidget* w, QKeyEvent* k);
     void sledzPrzycisk(QAbstractButton* b);
-    void koniecNacisku(const QPointer<QAbstractButton>& p, int po);
+    // The press of `p` ended a turn later (outside a wait), once the events are back at its
+    // depth (looked at again every 50 ms while a window it opened stands).
+    void koniecNacisku(const QPointer<QAbstractButton>& p);
+    void sprawdzKoniecNacisku(const QPointer<QAbstractButton>& p);
 
     QPointer<QAbstractButton> naciskany_;  // the button whose press runs now
     qint64 licznik_ = 0;
@@ -135,17 +138,22 @@ void StrazRamek::sledzPrzycisk(QAbstractButton* b) {
         naciskany_ = b;
         if (fokusramek::OknoProgramu(b->window())) FokusPoNacisku(b);
     });
-    connect(b, &QAbstractButton::released, this, [this, b] { koniecNacisku(b, 0); });
+    connect(b, &QAbstractButton::released, this, [this, b] { koniecNacisku(b); });
 }
 
-void StrazRamek::koniecNacisku(const QPointer<QAbstractButton>& p, int po) {
-    QTimer::singleShot(po, this, [this, p] {
-        const auto it = std::find_if(naciski.begin(), naciski.end(), [&p](const Nacisk& n) { return p && n.przycisk == p; });
-        if (it != naciski.end() && QThread::currentThread()->loopLevel() > it->poziom) return koniecNacisku(p, 50);
-        if (it != naciski.end()) naciski.erase(it);
-        naciski.removeIf([](const Nacisk& n) { return !n.przycisk; });
-        naciskany_ = naciski.isEmpty() ? nullptr : naciski.last().przycisk.data();
-    });
+void StrazRamek::koniecNacisku(const QPointer<QAbstractButton>& p) {
+    sql::pozaCzekaniem(this, [this, p] { sprawdzKoniecNacisku(p); });
+}
+
+void StrazRamek::sprawdzKoniecNacisku(const QPointer<QAbstractButton>& p) {
+    const auto it = std::find_if(naciski.begin(), naciski.end(), [&p](const Nacisk& n) { return p && n.przycisk == p; });
+    if (it != naciski.end() && QThread::currentThread()->loopLevel() > it->poziom) {
+        QTimer::singleShot(50, this, [this, p] { sprawdzKoniecNacisku(p); });
+        return;
+    }
+    if (it != naciski.end()) naciski.erase(it);
+    naciski.removeIf([](const Nacisk& n) { return !n.przycisk; });
+    naciskany_ = naciski.isEmpty() ? nullptr : naciski.last().przycisk.data();
 }
 
 void StrazRamek::zapamietaj(QWidget* ramka) {
