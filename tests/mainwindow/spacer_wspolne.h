@@ -302,4 +302,27 @@ inline int RachunkowZapisanych(Urzednik& u, const QString& pozycja, const QStrin
     return wierszy;
 }
 
+// The sample window whose "Dodaj" gives its frame's focus itself (`okno`: "FormBadanieGr",
+// "FormProbkaCSF14"), reached on a fresh installation as the clerk reaches it, `krok` done in
+// it, which leaves it closed: the tuberculosis samples of a batch saved with its herd seat and
+// a sample (a vet entered first), the classical swine fever register from the main window (no
+// wild boar). False where a window was not reached.
+inline bool OknoProbekZeSwojaRamka(Urzednik& u, const QString& okno, const Krok& krok) {
+    u.pierwszyDzien();
+    if (okno == QLatin1String("FormProbkaCSF14")) {
+        u.fx.messages.answer(msg::Answer::No);
+        return WOknie(okno, [&] { KlikNaSrodku(&u.glowne(), "ComCSF"); }, krok);
+    }
+    bool probki = false;
+    const bool partie = NowyLekarz(u) && Wejdz(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr"), [&](QWidget* p) {
+        PartiaSiedzibaProbka(p, PartiaGruzlicy, SiedzibaGruzlicy, okno, [](QWidget* s) {
+            Wpisz(s, "TextWiek", QStringLiteral("3"));
+            Wpisz(s, "TextNrKolczyka", QStringLiteral("PL005123456789"));
+        });
+        probki = WOknie(okno, [&] { KlikNaSrodku(p, "ComEdytuj"); }, krok);
+        KlikNaSrodku(p, "ComZamk");
+    });
+    return partie && probki;
+}
+
 }  // namespace tavrel::test

@@ -1,13 +1,17 @@
 // Keys typed at once after a button's access key, on a real desktop (openbox on a virtual
 // display of 1280×800), made by the X server (XTEST) and queued by it behind the key as the
 // clerk's keyboard queues them (Alt and the letter, then "12", handed to the server in one go):
-// the tuberculosis samples' "Dodaj", the CSF samples' "Dodaj" and the vaccination report's
-// "Edytuj", each opened so seven times over, leave the same box holding the same text as the
-// frame opened by a click once settled and "12" typed then, the window otherwise as it was.
-// The windows run in a child process on the display.
+// the tuberculosis samples' "Dodaj" (the samples of a batch saved with its herd seat and a
+// sample), the CSF samples' "Dodaj" (the register opened from the main window) and the
+// vaccination report's "Edytuj" (over a row of the month's report), whose work puts the focus
+// in its frame itself, each opened so from the button and from the window's lists and grid,
+// leave the same box holding the same text as the frame opened by a click once settled and
+// "12" typed then, the window otherwise as it was. The windows run in a child process on the
+// display.
 #include "db/programy/bazy_programow.h"
 #include "db/maszyneria.h"
 #include "kazde_okno.h"
+#include "spacer_wspolne.h"
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/okna/messages.h"
@@ -19,6 +23,8 @@
 #include "support/wejscie_x.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -30,7 +36,8 @@ using namespace tavrel::test;
 
 namespace {
 
-constexpr int RazyKlawiszaDostepu = 7;
+// (from the button, and from each list and grid of the window)
+constexpr int RazyKlawiszaDostepu = 3;
 
 // The window settled: the frame open, its focus landed, the keys the server sent it taken.
 void ramkaOsiadla(QWidget* okno) {
@@ -46,14 +53,21 @@ QStringList przyciskDostepu(QWidget* okno, const QString& nazwa, const char* prz
     auto* b = okno->findChild<QAbstractButton*>(QString::fromLatin1(przycisk));
     if (!b || !b->isVisible() || !b->isEnabled() || b->shortcut().isEmpty())
         return {nazwa + QStringLiteral(": no button %1 with an access key").arg(QString::fromLatin1(przycisk))};
+    // where the clerk stands as she presses the access key: the button, the window's lists
+    // and its grid
+    QList<QPointer<QWidget>> skad{b};
+    for (QWidget* w : okno->findChildren<QWidget*>())
+        if ((qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)) && !qobject_cast<QComboBox*>(w->parentWidget()) &&
+            w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            skad << w;
     WejscieX naraz(false), poKolei;
     if (!naraz.blad().isEmpty()) return {naraz.blad()};
     msg::Recorder tak;
     tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
     QList<QPair<QPointer<QLineEdit>, QString>> wartosci;
     for (QLineEdit* e : okno->findChildren<QLineEdit*>()) wartosci.append({e, e->text()});
-    // the frame left by its "Anuluj", the boxes given back, the focus back on the button
-    const auto zamknij = [&] {
+    // the frame left by its "Anuluj", the boxes given back, the focus on `tu`
+    const auto zamknij = [&](QWidget* tu) {
         if (QWidget* r = OtwartaRamkaOkna(okno))
             for (QAbstractButton* a : r->findChildren<QAbstractButton*>())
                 if (a->isVisible() && a->isEnabled() && a->objectName().startsWith(QStringLiteral("ComAnuluj"))) {
@@ -67,7 +81,12 @@ QStringList przyciskDostepu(QWidget* okno, const QString& nazwa, const char* prz
                 e->setText(t);
                 e->setModified(false);
             }
-        b->setFocus(Qt::TabFocusReason);
+        // (once the frame's leaving has given the focus back)
+        QTest::qWait(150);
+        if (tu) {
+            tu->setFocus(Qt::TabFocusReason);
+            (void)QTest::qWaitFor([tu] { return tu->hasFocus(); }, 1000);
+        }
         QTest::qWait(50);
     };
     tak.clear();
@@ -76,8 +95,13 @@ QStringList przyciskDostepu(QWidget* okno, const QString& nazwa, const char* prz
     poKolei.pisz(QStringLiteral("12"));
     QTest::qWait(80);
     const QStringList osiadly = ObrazWpisu(okno) << tak.texts();
-    for (int i = 0; i < RazyKlawiszaDostepu && okno->isVisible(); ++i) {
-        zamknij();
+    for (const QPointer<QWidget>& tu : std::as_const(skad))
+    for (int i = 0; i < RazyKlawiszaDostepu && okno->isVisible() && tu; ++i) {
+        zamknij(tu);
+        if (!tu->hasFocus()) {
+            wady << QStringLiteral("%1: the focus not on %2").arg(nazwa, tu->objectName());
+            break;
+        }
         tak.clear();
         naraz.klawisz(b->shortcut()[0].key(), Qt::AltModifier);
         naraz.pisz(QStringLiteral("12"));
@@ -86,11 +110,11 @@ QStringList przyciskDostepu(QWidget* okno, const QString& nazwa, const char* prz
         const QStringList naraz12 = ObrazWpisu(okno) << tak.texts();
         ++otwarcia;
         if (naraz12 != osiadly)
-            wady << QStringLiteral("%1/%2, try %3: \"12\" queued behind Alt+%4: %5")
-                        .arg(nazwa, QString::fromLatin1(przycisk)).arg(i + 1)
+            wady << QStringLiteral("%1/%2 from %3, try %4: \"12\" queued behind Alt+%5: %6")
+                        .arg(nazwa, QString::fromLatin1(przycisk), tu->objectName()).arg(i + 1)
                         .arg(b->shortcut().toString().right(1), RozneObrazy(naraz12, osiadly));
     }
-    zamknij();
+    zamknij(b);
     return wady;
 }
 
@@ -98,9 +122,17 @@ int klawiszeDostepuPrzezSerwerX(const QStringList&) {
     if (!MenedzerDziecka()) return 0;
     QStringList wady;
     int okna = 0, otwarcia = 0;
-    okna += KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
-        wady << przyciskDostepu(w, nazwa, "ComDodajPr", otwarcia);
-    }, {QStringLiteral("FormBadanieGr"), QStringLiteral("FormProbkaCSF14")});
+    // the tuberculosis samples of a batch, the classical swine fever register
+    for (const QString& nazwa : {QStringLiteral("FormBadanieGr"), QStringLiteral("FormProbkaCSF14")}) {
+        Urzednik u;
+        if (OknoProbekZeSwojaRamka(u, nazwa, [&](QWidget* w) {
+                wady << przyciskDostepu(w, nazwa, "ComDodajPr", otwarcia);
+                KlikNaSrodku(w, "ComZamk");
+            }))
+            ++okna;
+        else
+            wady << nazwa + QStringLiteral(" not reached");
+    }
     // the month's vaccination report over a row of it, so that "Edytuj" opens its frame
     Urzednik u;
     u.pierwszyDzien();
@@ -114,7 +146,7 @@ int klawiszeDostepuPrzezSerwerX(const QStringList&) {
         ++okna;
     else
         wady << QStringLiteral("FormSzczepSpr did not open");
-    if (otwarcia < 3 * RazyKlawiszaDostepu) wady << QStringLiteral("only %1 openings by an access key").arg(otwarcia);
+    if (otwarcia < 8 * RazyKlawiszaDostepu) wady << QStringLiteral("only %1 openings by an access key").arg(otwarcia);
     return ZglosPodMenedzerem(wady, okna);
 }
 TAVREL_CHILD(KlawiszeDostepuPrzezSerwerX, klawiszeDostepuPrzezSerwerX)

@@ -10,11 +10,15 @@
 // batch's correction too, each frame left by Escape and by its "Anuluj" as every frame is. In
 // the programmes' own windows, the monthly reports and the batch windows the same pass types at
 // once after a click on every box of each state (WadyPisaniaPoKliku): the keys land in the box
-// clicked.
+// clicked. The access key is pressed from the window's first box, list and grid as well, and
+// the tuberculosis samples of a batch and the classical swine fever register are walked so
+// too as the clerk reaches them (their "Dodaj" puts the focus in its frame itself).
 #include "db/gruzlica.h"
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
 #include "kazde_okno.h"
+#include "spacer_wspolne.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "support/na_ekranie.h"
 #include "support/pisanie_po_kliku.h"
 #include "support/urzednik.h"
@@ -124,6 +128,33 @@ private Q_SLOTS:
                     wady << test::WadyKlawiszyPrzedRamka(s, stan, &ramki);
                 },
                 1);
+        }));
+        for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QCOMPARE(ramki, 1);
+    }
+
+    // The windows whose "Dodaj" gives its frame's focus itself, each reached as the clerk
+    // reaches it: the tuberculosis samples of a batch saved with its herd seat and a sample,
+    // and the classical swine fever register from the main window (no wild boar).
+    void keysTypedAfterAnAccessKeyWhoseButtonGivesTheFocusGoInOnce_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::newRow("tuberculosis samples") << "FormBadanieGr";
+        QTest::newRow("CSF samples") << "FormProbkaCSF14";
+    }
+    void keysTypedAfterAnAccessKeyWhoseButtonGivesTheFocusGoInOnce() {
+        QFETCH(QString, okno);
+        test::Urzednik u;
+        QStringList wady;
+        int ramki = 0;
+        QVERIFY(test::OknoProbekZeSwojaRamka(u, okno, [&](QWidget* w) {
+            QVERIFY(test::KlikNaSrodku(w, "ComDodajPr"));
+            wady << test::WadyKlawiszyPrzedRamka(w, okno + QStringLiteral("/ComDodajPr"), &ramki);
+            // (the typing dropped)
+            msg::Recorder tak;
+            tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
+            if (OtwartaRamkaOkna(w)) QVERIFY(test::KlikNaSrodku(w, "ComAnulujFr"));
+            test::KlikNaSrodku(w, "ComZamk");
         }));
         for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));

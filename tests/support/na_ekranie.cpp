@@ -4651,15 +4651,20 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
             osiadz();
             klawisze << (jak == 1 ? KlawiszOkna{Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}
                                   : KlawiszOkna{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
-        } else if (jak == 3) {
+        } else if (jak == 3 || jak == 5) {
             // (Alt and the letter from where the focus stands as the frame closed)
             klawisze << KlawiszOkna{klawisz[0].key(), klawisz[0].keyboardModifiers(), QString()};
         } else {
             QTest::mouseClick(przycisk, Qt::LeftButton);
         }
-        if (jak == 0) {
+        if (jak == 5) {
+            KlawiszePrzezOkno(klawisze);
+            (void)QTest::qWaitFor([&] { return !przycisk || (!przycisk->isDown() && !FokusOdlozonyWToku(okno)); }, 2000);
+        }
+        if (jak == 0 || jak == 5) {
             osiadz();
-            for (QLineEdit* e : okno->findChildren<QLineEdit*>()) wartosci.append({e, e->text()});
+            if (jak == 0)
+                for (QLineEdit* e : okno->findChildren<QLineEdit*>()) wartosci.append({e, e->text()});
             for (const KlawiszOkna& k : KlawiszeTekstu(dwanascie)) {
                 KlawiszePrzezOkno({k});
                 QApplication::processEvents();
@@ -4675,22 +4680,72 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
         return obraz;
     };
     if (!zamknij()) return wady;
+    // the controls of the window the clerk may stand on as she presses the access key, as
+    // the window stands with the frame closed: its first box, first list and first grid
+    // outside the frame (the button's work moving the focus from there, disabling the
+    // control that holds it)
+    QList<QPointer<QWidget>> stanowiska;
+    const auto rodzaj = [](const QWidget* w) {
+        return qobject_cast<const QLineEdit*>(w) ? 1 : qobject_cast<const QComboBox*>(w) ? 2 : qobject_cast<const QAbstractItemView*>(w) ? 3 : 0;
+    };
+    QSet<int> rodzaje;
+    for (QWidget* w = okno->nextInFocusChain(); w && w != okno; w = w->nextInFocusChain())
+        if (w->window() == okno && rodzaj(w) && !rodzaje.contains(rodzaj(w)) && (!r || !r->isAncestorOf(w)) && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !qobject_cast<QComboBox*>(w->parentWidget())) {
+            rodzaje.insert(rodzaj(w));
+            stanowiska << w;
+        }
     const QStringList osiadly = otworz(0);
     const char* const jakOtwarta[] = {"", "by Space", "by a click", "by its access key", "by Enter"};
-    for (int jak : {1, 2, 3, 4}) {
-        if (!zamknij()) break;
-        if (jak == 3 && (klawisz = klawiszDostepu(przycisk, okno)).isEmpty()) continue;
+    // the boxes given back what they held as the frame had settled
+    const auto oddajWartosci = [&] {
         for (const auto& [e, tekst] : std::as_const(wartosci))
             if (e && e->text() != tekst) {
                 const QSignalBlocker cisza(e.data());
                 e->setText(tekst);
                 e->setModified(false);
             }
-        const QStringList naraz = otworz(jak);
-        if (naraz == osiadly) continue;
+    };
+    // each opening after the frame left, the boxes given back and the focus put on `skad`
+    // (none: where the frame's leaving put it); none where the frame was not left, an empty
+    // picture where the focus did not go there. (The boxes are given back while the frame
+    // still shows, and drawn, so that what keeps a box's place in step with its drawing, which
+    // the blocked signals do not tell, sees their values; again where the leaving changed them.)
+    const auto ponownie = [&](int jak, QWidget* skad) -> std::optional<QStringList> {
+        oddajWartosci();
+        osiadz();
+        if (!zamknij()) return std::nullopt;
+        oddajWartosci();
+        if (skad) {
+            if (!skad->isVisible() || !skad->isEnabled()) return QStringList();
+            skad->setFocus(Qt::TabFocusReason);
+            osiadz();
+            if (!skad->hasFocus()) return QStringList();
+        }
+        return otworz(jak);
+    };
+    const auto wada = [&](const QString& jak, const QStringList& naraz, const QStringList& wzor) {
         wady << QStringLiteral("%1: \"%2\" typed at once after %3 opened %4 %5: %6")
-                    .arg(stan, dwanascie, przycisk->objectName(), r ? nazwaKontrolki(r) : QStringLiteral("the frame"),
-                         QLatin1String(jakOtwarta[jak]), RozneObrazy(naraz, osiadly));
+                    .arg(stan, dwanascie, przycisk->objectName(), r ? nazwaKontrolki(r) : QStringLiteral("the frame"), jak,
+                         RozneObrazy(naraz, wzor));
+    };
+    bool otwarta = true;
+    for (int jak : {1, 2, 3, 4}) {
+        if (jak == 3 && (!zamknij() || (klawisz = klawiszDostepu(przycisk, okno)).isEmpty())) continue;
+        const std::optional<QStringList> naraz = ponownie(jak, nullptr);
+        if (!(otwarta = naraz.has_value())) break;
+        if (*naraz != osiadly) wada(QLatin1String(jakOtwarta[jak]), *naraz, osiadly);
+    }
+    // the access key from each of those controls, "12" at once behind it, against the same
+    // keys typed from there once the frame it opened had settled
+    for (const QPointer<QWidget>& skad : std::as_const(stanowiska)) {
+        if (!otwarta || klawisz.isEmpty()) break;
+        if (!skad) continue;
+        const std::optional<QStringList> wzor = ponownie(5, skad);
+        if (!(otwarta = wzor.has_value()) || wzor->isEmpty()) continue;
+        const std::optional<QStringList> naraz = ponownie(3, skad);
+        if (!(otwarta = naraz.has_value()) || naraz->isEmpty()) continue;
+        if (*naraz != *wzor) wada(QStringLiteral("by its access key from %1").arg(nazwaKontrolki(skad)), *naraz, *wzor);
     }
     if (ramki) ++*ramki;
     return wady;

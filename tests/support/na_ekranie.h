@@ -661,9 +661,13 @@ private:
 // Once settled, the window must show what the same keys give typed into the focus the frame
 // gave once it has settled (the frame opened by a click, the keys a key at a time as the loop
 // turns): the same box holding them, every other box, list and switch as it was, no message,
-// nothing else opened or closed. Each opening left by the frame's "Anuluj" (the question
-// answered Tak), the frame left open at the end as the walk opened it; one line per fault,
-// headed by `stan`; `ramki` counts the frames tried.
+// nothing else opened or closed. The access key is pressed so from the window's first box,
+// first list and first grid outside the frame too (the button's work moving the focus from
+// there, or disabling the control that holds it), each against the same access key from there
+// with the keys typed once its frame has settled. Each opening left by the frame's "Anuluj"
+// (the question answered Tak), the boxes given back what they held as the frame had settled,
+// the frame left open at the end as the walk opened it; one line per fault, headed by `stan`;
+// `ramki` counts the frames tried.
 QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramki = nullptr);
 
 }  // namespace tavrel::test
