@@ -187,6 +187,8 @@ int przeniesNaSerwer(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--przenies-na-serwer") == 0) return przeniesNaSerwer(argc, argv);
+    // (Qt's file dialogs write dates and sizes in its system locale, read as it is first asked)
+    PolskiJakoSystemowy();
     Aplikacja app(argc, argv);
     const KoniecStanu koniecStanu;
     sql::wczytajUstawieniaSerwera();

@@ -1,5 +1,6 @@
 #include "platform/report/plik_wydruku.h"
 
+#include "platform/desktop/okna/dialogi_qt.h"
 #include "platform/places.h"
 
 #include <QDir>
@@ -71,10 +72,14 @@ QString PlikWydruku(const QString& tytul) {
 }
 
 void ProponujPlikWydruku(QPrintDialog* dialog, const QString& tytul) {
-    if (!dialog->printer()->outputFileName().isEmpty()) return;
-    const QString plik = PlikWydruku(tytul);
-    QDir().mkpath(QFileInfo(plik).absolutePath());
-    if (QLineEdit* pole = poleNazwy(dialog)) pole->setText(plik);
+    QLineEdit* pole = poleNazwy(dialog);
+    if (dialog->printer()->outputFileName().isEmpty()) {
+        const QString plik = PlikWydruku(tytul);
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        if (pole) pole->setText(plik);
+    }
+    // (its path read whole as the dialog opens)
+    if (pole) DialogNaTekstPola(dialog, pole);
 }
 
 void ProponujPlikWydruku(QPrintPreviewDialog* podglad, const QString& tytul) { new ProponujWPodgladzie(podglad, tytul); }

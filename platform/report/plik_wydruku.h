@@ -20,7 +20,7 @@ QString NazwaPlikuWydruku(const QString& tytul);
 QString PlikWydruku(const QString& tytul);
 
 // The print dialog proposes PlikWydruku(tytul) for a print to a file, unless its printer
-// already names a file.
+// already names a file, and opens wide enough to show the file's path whole.
 void ProponujPlikWydruku(QPrintDialog* dialog, const QString& tytul);
 // Likewise for the print dialog the preview's "Drukuj" opens.
 void ProponujPlikWydruku(QPrintPreviewDialog* podglad, const QString& tytul);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -53,13 +54,13 @@ struct Okno {
     bool ramka() { return kontrolka(&w, "FrameLabor")->isVisible(); }
 };
 
-// The register filled and opened on a screen of 1024×768, its frame opened or not.
+// The register filled and opened on a screen of 1024×768 (or of `ekran`), its frame opened or not.
 struct NaPulpicie {
-    const test::Pulpit pulpit{QSize(1024, 768)};
+    const test::Pulpit pulpit;
     Slowniki s;
     const bool wpisany = (rejestr(s), true);  // (the register filled before it is opened)
     Okno o;
-    explicit NaPulpicie(bool ramka) {
+    explicit NaPulpicie(bool ramka, QSize ekran = QSize(1024, 768)) : pulpit(ekran) {
         QApplication::processEvents();
         if (ramka) klik(&o.w, "ComLaborDod");
         QApplication::processEvents();
@@ -446,6 +447,39 @@ private Q_SLOTS:
                                                             .arg(inne.join(QStringLiteral("; ")))));
                 }
         }
+    }
+
+    // Its "Popraw"/"Dodaj" frame, kept over the list, lies over nothing beside or under the
+    // list at its least size (not the list's bar "|< < Siedziby stad > >|"); maximised, its
+    // title stands centred over the list and the sort choice at the list's right end, as drawn.
+    void itsFrameAndTitleKeepTheirPlaces_data() { test::Pulpity(); }
+    void itsFrameAndTitleKeepTheirPlaces() {
+        QFETCH(QSize, ekran);
+        NaPulpicie n(true, ekran);
+        Okno& o = n.o;
+        const auto miejsce = [&](const char* nazwa) {
+            QWidget* k = kontrolka(&o.w, nazwa);
+            return QRect(k->mapTo(&o.w, QPoint(0, 0)), k->size());
+        };
+        const QSize najmniej = test::PrzeciagnietyDo(&o.w, QSize(1, 1));
+        QApplication::processEvents();
+        const QRect ramka = miejsce("FrameLabor");
+        for (QWidget* k : kontrolka(&o.w, "DataDane")->findChildren<QWidget*>())
+            if (k->isVisibleTo(&o.w))
+                QVERIFY2(!ramka.intersects(QRect(k->mapTo(&o.w, QPoint(0, 0)), k->size())),
+                         qPrintable(QStringLiteral("at %1×%2 the frame at %3,%4 %5×%6 lies over %7")
+                                        .arg(najmniej.width()).arg(najmniej.height()).arg(ramka.x()).arg(ramka.y())
+                                        .arg(ramka.width()).arg(ramka.height()).arg(OpisKontrolki(k))));
+        kontrolka<QPushButton>(&o.w, "ComLaborRez")->click();
+        o.w.showMaximized();
+        QApplication::processEvents();
+        o.w.resize(ekran - QSize(0, 30));
+        QApplication::processEvents();
+        const QRect lista = miejsce("DBGridLekarz"), tytul = miejsce("LabelTytul"), sort = miejsce("FrameSort");
+        QVERIFY2(std::abs(tytul.center().x() - lista.center().x()) <= 4,
+                 qPrintable(QStringLiteral("the title's middle at x=%1, the list's at x=%2").arg(tytul.center().x()).arg(lista.center().x())));
+        QVERIFY2(std::abs(sort.right() - lista.right()) <= 4,
+                 qPrintable(QStringLiteral("the sort choice ends at x=%1, the list at x=%2").arg(sort.right()).arg(lista.right())));
     }
 
     void pickTableNamesItsWindows() {

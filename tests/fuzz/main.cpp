@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", ustawienia.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     UstawKosztHasha(KosztHasha::Testowy);
+    PolskiJakoSystemowy();
     QApplication app(argc, argv);
     UstawJezykPolski();
     // Every batch window's file side, as the program's start registers them.

@@ -3,15 +3,18 @@
 // for a frame is fitted onto the screen again; a closed list too narrow for its value shows
 // it as its tooltip, a typed list shows its value from the start; a frame placed at its
 // coordinates grows to hold its content; a list is as wide as its longest entry where its
-// window has the room.
+// window has the room; a window the window system reports smaller than its least size (a late
+// answer to an earlier resize) is kept at its least size.
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/napis_uciety.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +22,10 @@
 #include <QAbstractItemView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace tavrel;
 using tavrel::test::NiewidoczneStopyTab;
@@ -276,6 +281,50 @@ private Q_SLOTS:
             QVERIFY(lista->view()->verticalScrollBar()->maximum() > 0);
         }
         lista->hidePopup();
+    }
+
+    // The window system's answer to a resize asked before the window's least size grew (a
+    // frame opened meanwhile), coming late: the window is not left smaller than its least
+    // size, laid out and drawn so until a later answer comes, but asks for its least size again.
+    void aLateAnswerLeavesNoWindowBelowItsLeastSize() {
+        QDialog okno;
+        okno.resize(500, 400);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.setMinimumSize(450, 350);
+        QApplication::processEvents();
+        okno.windowHandle()->resize(300, 200);
+        QTest::qWait(20);
+        QVERIFY2(okno.width() >= 450 && okno.height() >= 350, qPrintable(QStringLiteral("%1×%2").arg(okno.width()).arg(okno.height())));
+        QVERIFY2(okno.windowHandle()->width() >= 450 && okno.windowHandle()->height() >= 350,
+                 qPrintable(QStringLiteral("asked for %1×%2").arg(okno.windowHandle()->width()).arg(okno.windowHandle()->height())));
+    }
+
+    // A frame kept over a list, opened in a window at a size too small for it (its least size
+    // without the frame), grows the window as it is shown: before anything is drawn, not a
+    // moment later.
+    void aFrameKeptOverAListGrowsItsWindowAsItShows() {
+        QDialog okno;
+        okno.resize(500, 400);
+        auto* lista = new QTableView(&okno);
+        lista->setGeometry(12, 12, 476, 376);
+        auto* ramka = new QGroupBox(QStringLiteral("RAMKA"), &okno);
+        ramka->setAutoFillBackground(true);
+        ramka->setGeometry(12, 12, 300, 300);
+        (new QLineEdit(ramka))->setGeometry(12, 30, 200, 24);
+        ramka->hide();
+        RamkaNadLista(ramka, lista);
+        RosnijZOknem(&okno);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.resize(1, 1);
+        QApplication::processEvents();
+        QVERIFY2(okno.height() < 300, qPrintable(QStringLiteral("the window's least size %1×%2").arg(okno.width()).arg(okno.height())));
+        ramka->show();
+        const QRect r(ramka->mapTo(&okno, QPoint(0, 0)), ramka->size());
+        QVERIFY2(okno.height() >= r.bottom() + 1 && okno.width() >= r.right() + 1,
+                 qPrintable(QStringLiteral("the window %1×%2 as the frame at %3,%4 %5×%6 shows")
+                                .arg(okno.width()).arg(okno.height()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
     }
 
     void aPlacedFrameGrowsToItsContent() {

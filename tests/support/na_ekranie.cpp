@@ -83,6 +83,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 #include <climits>
@@ -1906,8 +1907,11 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno) {
     return l;
 }
 
-QStringList CzesciowoPodRamka(QWidget* okno) {
-    QStringList w;
+namespace {
+
+// Each control a clerk reads that an open frame over the window's content meets (their parts
+// in view overlapping), handed to `co` with the frame and the two parts in view.
+void podRamkami(QWidget* okno, const std::function<void(QWidget* f, const QRect& ramka, QWidget* k, const QRect& r)>& co) {
     const QList<QWidget*> wszystkie = okno->findChildren<QWidget*>();
     for (QWidget* f : RamkiNadTrescia(okno)) {
         const QRect ramka = widocznaCzesc(f, okno);
@@ -1916,19 +1920,36 @@ QStringList CzesciowoPodRamka(QWidget* okno) {
             if (k == f || k->window() != okno || !k->isVisibleTo(okno) || f->isAncestorOf(k) || k->isAncestorOf(f) ||
                 !kontrolkaDoCzytania(k, okno))
                 continue;
-            const QRect r = widocznaCzesc(k, okno);
-            const QRect wspolne = r & ramka;
-            if (wspolne.isEmpty()) continue;
-            const QString nazwa = f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName();
-            if (ponad(k, f))
-                w << QStringLiteral("%1 at %2 lies over the open frame %3 at %4").arg(opis(k), OpisMiejsca(r), nazwa, OpisMiejsca(ramka));
-            else if (wspolne != r)
-                w << QStringLiteral("the open frame %1 at %2 covers %3 at %4 in part (%5×%6 of it)")
-                         .arg(nazwa, OpisMiejsca(ramka), opis(k), OpisMiejsca(r))
-                         .arg(wspolne.width())
-                         .arg(wspolne.height());
+            if (const QRect r = widocznaCzesc(k, okno); r.intersects(ramka)) co(f, ramka, k, r);
         }
     }
+}
+
+}  // namespace
+
+QStringList CzesciowoPodRamka(QWidget* okno) {
+    QStringList w;
+    podRamkami(okno, [&](QWidget* f, const QRect& ramka, QWidget* k, const QRect& r) {
+        const QRect wspolne = r & ramka;
+        const QString nazwa = f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName();
+        if (ponad(k, f))
+            w << QStringLiteral("%1 at %2 lies over the open frame %3 at %4").arg(opis(k), OpisMiejsca(r), nazwa, OpisMiejsca(ramka));
+        else if (wspolne != r)
+            w << QStringLiteral("the open frame %1 at %2 covers %3 at %4 in part (%5×%6 of it)")
+                     .arg(nazwa, OpisMiejsca(ramka), opis(k), OpisMiejsca(r))
+                     .arg(wspolne.width())
+                     .arg(wspolne.height());
+    });
+    return w;
+}
+
+QStringList RamkiListyNadInnymi(QWidget* okno) {
+    QStringList w;
+    podRamkami(okno, [&](QWidget* f, const QRect& ramka, QWidget* k, const QRect& r) {
+        if (RamkaPonadLista(f) && !ponad(k, f))
+            w << QStringLiteral("the open frame %1 at %2 kept over its list lies over %3 at %4")
+                     .arg(f->objectName(), OpisMiejsca(ramka), opis(k), OpisMiejsca(r));
+    });
     return w;
 }
 

@@ -308,6 +308,10 @@ QStringList LinieNaKontrolkach(QWidget* okno);
 // entry, search or print-choice frame); a control wholly under it or wholly clear of it is
 // fine, and so are the grids the frames are laid over. One line each.
 QStringList CzesciowoPodRamka(QWidget* okno);
+// Each control beside or under its list that an open frame kept over the list (RamkaNadLista)
+// lies over, wholly or in part, the list smaller than the frame (its navigator, the window's
+// buttons hidden from the clerk), as a line.
+QStringList RamkiListyNadInnymi(QWidget* okno);
 // Each visible list (grid) of the window that a frame opened over its parent's controls (a
 // group box or bare panel no layout places, holding controls of its own; not a choice laid
 // over a list's rows by its own rule) lies over without owning it: over a part of it, or over

@@ -5,6 +5,7 @@
 #include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/geometria/proporcje.h"
+#include "platform/desktop/podglad_zdarzen.h"
 #include "support/na_ekranie.h"
 #include "support/tekst_przy_ramce.h"
 
@@ -44,11 +45,13 @@
 #include <QThread>
 #include <QWindow>
 #include <QHash>
+#include <QSet>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace tavrel::test {
 
@@ -230,7 +233,8 @@ QStringList WadyRozmiaru(QWidget* okno) {
     QStringList w = NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno);
     w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno)
       << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << ListyBezWiersza(okno)
-      << WyboryOdPrzyciskow(okno) << LiczbySzerszeNizWartosci(okno) << NapisyUcieteBezPodpowiedzi(okno) << PaskiBezPrzewijania(okno);
+      << WyboryOdPrzyciskow(okno) << LiczbySzerszeNizWartosci(okno) << NapisyUcieteBezPodpowiedzi(okno) << PaskiBezPrzewijania(okno)
+      << RamkiListyNadInnymi(okno);
     return w;
 }
 
@@ -579,6 +583,31 @@ QStringList MarginesyRamekNierowne(QWidget* okno) {
     return w;
 }
 
+RamkiCaleWRysunku::RamkiCaleWRysunku(QWidget* okno) : okno_(okno) {}
+
+void RamkiCaleWRysunku::zdarzenie(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::Paint || !o->isWidgetType()) return;
+    auto* r = static_cast<QWidget*>(o);
+    if (r->isWindow() || r->window() != okno_ || zgloszone_.contains(r) || !(qobject_cast<QGroupBox*>(r) || r->metaObject() == &QFrame::staticMetaObject) ||
+        !RamkiNadTrescia(okno_).contains(r))
+        return;
+    QRect widac(r->mapTo(okno_, QPoint(0, 0)), r->size());
+    for (QWidget* p = r->parentWidget(); p; p = p->parentWidget()) {
+        widac &= QRect(p->mapTo(okno_, QPoint(0, 0)), p->size());
+        if (p == okno_) break;
+    }
+    if (widac.size() == r->size()) return;
+    zgloszone_.insert(r);
+    wady << QStringLiteral("%1 drawn %2×%3 of %4×%5 in the window %6×%7")
+                .arg(OpisKontrolki(r))
+                .arg(widac.width())
+                .arg(widac.height())
+                .arg(r->width())
+                .arg(r->height())
+                .arg(okno_->width())
+                .arg(okno_->height());
+}
+
 QStringList WadyKolejnosciKrokow(QWidget* okno, const std::function<bool()>& otworz, const std::function<void()>& zamknij,
                                  const QString& stan) {
     if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return {};
@@ -603,14 +632,17 @@ QStringList WadyKolejnosciKrokow(QWidget* okno, const std::function<bool()>& otw
         PrzeciagnietyDo(okno, QSize(1, 1));
         osiadz();
     };
-    // opened in the window dragged small
+    // opened in the window dragged small (and drawn whole from its first picture on)
     najmniejszy();
+    std::optional<RamkiCaleWRysunku> rysunek(std::in_place, okno);
     if (!otworz()) {
         okno->resize(byl);
         osiadz();
         return w;
     }
     sprawdz(QStringLiteral("opened at the least size"));
+    for (const QString& l : std::as_const(rysunek->wady)) w << QStringLiteral("%1 opened at the least size, as it showed: ").arg(stan) + l;
+    rysunek.reset();
     zamknij();
     // opened in the window maximised, then made normal again
     najmniejszy();

@@ -3,6 +3,9 @@
 // is dragged as small as it lets itself be made and below, a button far wider than its
 // caption and a list leaving an empty band beside it.
 #pragma once
+#include "platform/desktop/podglad_zdarzen.h"
+
+#include <QSet>
 #include <QSize>
 #include <QStringList>
 #include <functional>
@@ -93,13 +96,31 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan);
 // each, headed by `stan`. (WadyNajmniejszego runs it too.)
 QStringList WadyRosniecia(QWidget* okno, const QString& stan);
 
+// While it stands: each open frame over the window's content (RamkiNadTrescia) drawn cut by
+// the window (a part of it beyond the window's edge) as it is drawn, the first time for each
+// frame, as a line in `wady`: what the clerk sees the moment the frame shows, before anything
+// settles (a window manager's answers to the window's resizes still to come).
+class RamkiCaleWRysunku : public PodgladZdarzen {
+public:
+    explicit RamkiCaleWRysunku(QWidget* okno);
+    QStringList wady;
+
+protected:
+    void zdarzenie(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* okno_;
+    QSet<QWidget*> zgloszone_;
+};
+
 // The frame `otworz` opens in the window (a normal window, the frame closed), taken through
 // an order of steps a clerk takes: the window dragged to its least size and the frame opened
 // there; closed again, the window maximised and the frame opened there, the window made
 // normal again and dragged to its least size, the frame closed there and the window dragged
 // to its least size again (each frame once in a test program's run: on one desktop). At every step every control whole and reached, none over another
 // (WadyRozmiaru): the window never smaller than what it holds at that moment, and a frame or
-// a choice where it belongs. `otworz` says whether the frame opened; `zamknij` closes it as
+// a choice where it belongs; the frame opened at the least size drawn whole in every picture
+// of it from its first on (none drawn cut by the window while the manager is still to answer). `otworz` says whether the frame opened; `zamknij` closes it as
 // the clerk does. The window is given back its size, the frame closed. One line each, headed
 // by `stan` and the step.
 QStringList WadyKolejnosciKrokow(QWidget* okno, const std::function<bool()>& otworz, const std::function<void()>& zamknij,

@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     // desktop sets its working area (Pulpit) or starts on a screen of its size.
     if (const QByteArray p = qgetenv("QT_QPA_PLATFORM"); p.isEmpty() || p == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAVREL_SOURCE_DIR "/tests/support/ekran_1920x1080.json");
+    // Qt's system locale Polish, as the program's main makes it before its application.
+    tavrel::PolskiJakoSystemowy();
     tavrel::test::AplikacjaTestow app(argc, argv);
     // Qt's own texts in Polish, as the program shows them.
     tavrel::UstawJezykPolski();

@@ -408,6 +408,9 @@ bool kontrolkiCale(QWidget* okno, KontrolkiOkna& kontrolkiOkna) {
             const QRect wspolne = widoczne(f, okno) & w;
             if (wspolne.isEmpty()) continue;
             if (czytana && wspolne != w && !(c.rodzaj & Rodzaj::Widok)) return false;
+            // (one kept over a list covers the list alone: what stands beside or under the
+            // list, its navigator or the window's buttons, stays in sight)
+            if (czytana && RamkaPonadLista(f) && !(c.rodzaj & Rodzaj::Widok)) return false;
             podRamka = true;
         }
         if (podRamka) continue;

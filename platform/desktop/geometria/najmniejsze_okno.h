@@ -29,7 +29,8 @@ void ListyZWierszem(QWidget* w);
 // Whether every visible control of the window at its present size is whole and none lies
 // over another (an open frame lying over the content covers a control wholly or not at all,
 // and one standing off the window's left or top border stands off its right and bottom too,
-// one kept over a list and reaching beyond it by the margin it keeps at its left at its foot,
+// one kept over a list and reaching beyond it by the margin it keeps at its left at its foot
+// and lying over nothing but the list,
 // a choice standing beside its button, WyborPrzyPrzycisku),
 // no two buttons of a panel touch, nothing of it read by scrolling sideways.
 bool KontrolkiCale(QWidget* okno);

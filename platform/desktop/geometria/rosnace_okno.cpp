@@ -168,7 +168,11 @@ private:
             while (grupa[i] != i) i = grupa[i] = grupa[grupa[i]];
             return i;
         };
-        const auto stala = [&](const Pozycja& p) { return p.w && !rozciagana(p.w) && !zostawiona(p.w); };
+        // (a caption over a list's width, which stretches with the list, holds no group together:
+        // the controls under a window's title move as they stand)
+        const auto stala = [&](const Pozycja& p) {
+            return p.w && !rozciagana(p.w) && !zostawiona(p.w) && !(qobject_cast<QLabel*>(p.w.data()) && x.wzdluz(p.projekt.left(), p.projekt.right() + 1));
+        };
         for (size_t i = 0; i < pozycje_.size(); ++i)
             for (size_t j = i + 1; j < pozycje_.size(); ++j)
                 if (stala(pozycje_[i]) && stala(pozycje_[j]) &&

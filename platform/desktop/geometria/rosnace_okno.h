@@ -22,7 +22,8 @@ namespace tavrel {
 //   span (buttons under a list), with the nearer end of that stretch; groups drawn one under
 //   another apart come no nearer each other than the window's buttons stand in a column (one
 //   gap in a squeezed column of buttons), as far as the window's height allows; a caption
-//   spanning a list's width stretches with it;
+//   spanning a list's width stretches with it and holds no group together (the controls
+//   under a title over the list move as they stand);
 // - a frame kept over a list (RamkaNadLista) is left to follow its list, and a control its
 //   window places itself (KladzionaPrzezOkno) to the window.
 // The places follow from the window's size alone, whatever sizes it went through before.

@@ -6,6 +6,7 @@
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/geometria/napis_uciety.h"
 #include "platform/desktop/geometria/proporcje.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/znak_strazy.h"
@@ -247,6 +248,26 @@ bool oknoStrzezone(const QWidget* w) {
     return w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog);
 }
 
+// A frame kept over a list (RamkaNadLista) opened in a window shown before, normal (not
+// maximised), reaching beyond the list and the window's right edge or foot as it is shown (the
+// window at a size smaller than the frame needs): the window grown at once to hold it with the
+// margin it keeps at its left, before the frame is first drawn (its least size found with the
+// frame a moment later, zmierzPozniej), within the working area; whether it was grown.
+bool oknoNaRamke(QWidget* ramka) {
+    QWidget* okno = ramka->window();
+    if (!RamkaPonadLista(ramka) || !oknoStrzezone(okno) || !okno->isVisible() || WProbie(okno) || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        !ramka->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) ||
+        okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly))
+        return false;
+    const QRect r(ramka->mapTo(okno, QPoint(0, 0)), ramka->size());
+    if (r.left() < 0 || r.top() < 0) return false;
+    QSize trzeba(r.right() + 1 + r.left(), r.bottom() + 1 + r.left());
+    if (const QSize n = NajwiekszeNormalne(okno); !n.isEmpty()) trzeba = trzeba.boundedTo(n);
+    if (okno->width() >= trzeba.width() && okno->height() >= trzeba.height()) return false;
+    okno->resize(okno->size().expandedTo(trzeba));
+    return true;
+}
+
 // A frame holding controls opened in a window shown before, normal (not maximised): the size
 // the window had before it (`przed`: its layout grows the window as the frame is shown, before
 // the frame hears of it), kept by the frame until it closes, so that a window grown for the
@@ -315,6 +336,10 @@ public:
                 dopasowywane.remove(w);
                 DopasujDoEkranu(w);
                 sprawdzPozniej(w);
+            } else if (ramkaWOknie(w)) {
+                // (after the frame's own handlers of its showing have placed it; the size the
+                // window had before it kept for the frame to give back as it closes)
+                if (const QSize byl = w->window()->size(); oknoNaRamke(w)) zapamietajPrzedZmiana(w->window(), byl, false);
             }
             break;
         case QEvent::LayoutRequest:
@@ -405,6 +430,21 @@ public:
             }
             break;
         case QEvent::Resize:
+            // The manager's late answer to a resize asked before the window's least size grew
+            // (a frame opened meanwhile): the window kept at its least size rather than laid out
+            // and drawn smaller until the manager answers the later resize (which the manager,
+            // told the least size, never takes it below of its own).
+            if (e->spontaneous() && oknoStrzezone(w) && w->isVisible() && !WProbie(w) &&
+                !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+                (w->width() < w->minimumWidth() || w->height() < w->minimumHeight())) {
+                if (ponowione.value(w) < 3) {
+                    ponowione[w] += 1;
+                    w->resize(w->size().expandedTo(w->minimumSize()));
+                    return true;
+                }
+            } else if (e->spontaneous()) {
+                ponowione.remove(w);
+            }
             if (oknoStrzezone(w)) najmniejszyOdlozony(w);
             // (a window made normal given its normal size: its least size found for it now)
             if (oknoStrzezone(w) && w->property(ZmierzPoRozmiarze).toBool() && !WProbie(w) &&
@@ -566,6 +606,8 @@ private:
         });
     }
     QSet<QWidget*> dopasowywane, sprawdzane;
+    // How many late answers of the manager in a row each window was kept at its least size against.
+    QHash<QWidget*, int> ponowione;
 };
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace tavrel {
 // masked and hour boxes made wide enough first (PelneDaty, PelneMaski), made no smaller than
 // its least size (NajmniejszyRozmiar, found as it is first shown and again as a frame opens
 // in it, and back to the first as the frame closes, the window then given back the size it had
-// before the frame opened; within the working area, a larger least size leaving its content to scroll), and
+// before the frame opened; a frame kept over a list shown beyond the window's edge grown into
+// at once, before it is first drawn, and the window kept at its least size against a late answer of the
+// window manager to an earlier resize; within the working area, a larger least size leaving its content to scroll), and
 // fitted again when it grows beyond the screen (a frame or panel opened in it, a line of its own
 // shown: looked at again once the window manager has framed it at its new size); every open
 // list within the screen (PelnaOtwartaLista); every closed list's value shown

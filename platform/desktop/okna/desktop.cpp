@@ -1,5 +1,7 @@
 #include "platform/desktop/okna/desktop.h"
 
+#include "platform/desktop/okna/dialogi_qt.h"
+
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -10,20 +12,37 @@
 namespace tavrel::desktop {
 namespace {
 
+// Qt's file dialog as its own calls open one (the desktop's where it offers one), made wide
+// enough for what it lists first (CalyDialogPliku); the path chosen, empty when cancelled.
+QString wybranyPlik(QFileDialog& d, QString* selectedFilter) {
+    if (selectedFilter && !selectedFilter->isEmpty()) d.selectNameFilter(*selectedFilter);
+    CalyDialogPliku(&d);
+    if (d.exec() != QDialog::Accepted) return {};
+    if (selectedFilter) *selectedFilter = d.selectedNameFilter();
+    return d.selectedFiles().value(0);
+}
+
 class RealDesktop : public Service {
 public:
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter, QString* selectedFilter) override {
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter);
+        QFileDialog d(parent, caption, dir, filter);
+        d.setFileMode(QFileDialog::ExistingFile);
+        return wybranyPlik(d, selectedFilter);
     }
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter, QString* selectedFilter) override {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+        QFileDialog d(parent, caption, dir, filter);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        return wybranyPlik(d, selectedFilter);
     }
     QString getExistingDirectory(QWidget* parent, const QString& caption,
                                  const QString& dir) override {
-        return QFileDialog::getExistingDirectory(parent, caption, dir);
+        QFileDialog d(parent, caption, dir);
+        d.setFileMode(QFileDialog::Directory);
+        d.setOption(QFileDialog::ShowDirsOnly);
+        return wybranyPlik(d, nullptr);
     }
 };
 
