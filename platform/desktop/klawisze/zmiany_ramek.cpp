@@ -6,6 +6,7 @@
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/okno_qt.h"
 #include "platform/desktop/filtr_aplikacji.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,6 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -158,8 +158,7 @@ QWidget* pilnowanePole(QWidget* w) {
         if (qobject_cast<QAbstractItemView*>(p)) return nullptr;  // a cell's editor
     const QWidget* okno = w->window();
     if (okno->windowType() != Qt::Window && okno->windowType() != Qt::Dialog) return nullptr;
-    if (qobject_cast<const QMessageBox*>(okno) || okno->inherits("QFileDialog") || okno->inherits("QInputDialog"))
-        return nullptr;
+    if (OknoQt(okno)) return nullptr;
     return w;
 }
 
