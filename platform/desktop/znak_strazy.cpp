@@ -5,15 +5,19 @@
 
 namespace tavrel {
 
+QObject* ZnakNa(const QObject* w, const char* nazwa) {
+    return w ? w->findChild<QObject*>(QLatin1String(nazwa), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 QObject* ZnakStrazy(QObject* w, const char* nazwa) {
-    if (w->findChild<QObject*>(QLatin1String(nazwa), Qt::FindDirectChildrenOnly)) return nullptr;
+    if (ZnakNa(w, nazwa)) return nullptr;
     auto* znak = new QObject(w);
     znak->setObjectName(QLatin1String(nazwa));
     return znak;
 }
 
 void ZdejmijZnakiStrazy(const char* nazwa) {
-    for (QWidget* w : QApplication::allWidgets()) delete w->findChild<QObject*>(QLatin1String(nazwa), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : QApplication::allWidgets()) delete ZnakNa(w, nazwa);
 }
 
 }  // namespace tavrel

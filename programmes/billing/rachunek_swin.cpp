@@ -9,6 +9,7 @@
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
+#include "programmes/billing/znak_progu.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::rozliczenia {
@@ -199,7 +200,7 @@ bool WypelnijRachunekSwin(ModelRachunku& m, const sql::Row& w, const DaneRachunk
 
     const char* progi[3][2] = {{"1", "M1sztS"}, {"2", "M2sztS"}, {"6", "M6sztS"}};
     for (const auto& p : progi)
-        m.ustaw(QStringLiteral("Text%1sztL1").arg(QLatin1String(p[0])), tekstKolumny(w, p[1]).replace(u'*', QStringLiteral(" x ")));
+        m.ustaw(QStringLiteral("Text%1sztL1").arg(QLatin1String(p[0])), ZnakProguNaRachunku(tekstKolumny(w, p[1])));
     m.ustaw(QStringLiteral("TextKwota1L1"), liczbaWEdytorze(w, "Za1sztS"));
     m.ustaw(QStringLiteral("TextKwota2L1"), liczbaWEdytorze(w, "Za2sztS"));
     m.ustaw(QStringLiteral("TextKwota6L1"), liczbaWEdytorze(w, "Za6sztS"));

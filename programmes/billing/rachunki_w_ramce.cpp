@@ -3,6 +3,7 @@
 #include "core/tekst.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/kwoty_rachunku.h"
+#include "programmes/billing/znak_progu.h"
 #include "platform/dateformat.h"
 
 #include <QSettings>
@@ -27,7 +28,7 @@ QString dataKolumny(const sql::Row& w, const QString& k) {
     const QDate d = DataZWartosci(w.value(k));
     return dataTekst(d);
 }
-QString znak(const sql::Row& w, const QString& k) { return ZamienZnak(tekstWRamce(w, k), QStringLiteral("*"), QStringLiteral(" x ")); }
+QString znak(const sql::Row& w, const QString& k) { return ZnakProguNaRachunku(tekstWRamce(w, k)); }
 
 }  // namespace
 
@@ -103,14 +104,6 @@ void kwotyWFormacie(RamkaRachunku& r) {
 void dojazdZero(RamkaRachunku& r) {
     r.ustaw(QStringLiteral("TextDojazdKm"), QStringLiteral("0"));
     r.ustaw(QStringLiteral("TextRazemDojazd"), QString());
-}
-
-// The number of heads of a tier mark ("4*7,02" gives 4); 0 for no mark.
-qint64 sztukZnaku(const sql::Row& w, const QString& k) {
-    const QString t = tekstWRamce(w, k);
-    const qsizetype gw = t.indexOf(u'*');
-    if (gw < 0) return 0;
-    return t.left(gw).trimmed().toLongLong();
 }
 
 }  // namespace
@@ -213,7 +206,7 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& rodzaj, const QString& 
         if (!l1) liczba2 += tekstWRamce(w, QStringLiteral("IloscEBB")).toLongLong();
         for (int i = 0; i < 3; ++i) {
             kwoty[i] += kwota(w, QStringLiteral("Za%1szt").arg(QLatin1String(nr[i])) + cz);
-            sztuk[i] += sztukZnaku(w, QStringLiteral("M%1szt").arg(QLatin1String(nr[i])) + cz);
+            sztuk[i] += SztukiProgu(tekstWRamce(w, QStringLiteral("M%1szt").arg(QLatin1String(nr[i])) + cz), true);
         }
         uslugi += kwota(w, QStringLiteral("Razem") + cz);
         if (l1) {

@@ -3,6 +3,7 @@
 #include "platform/dateformat.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/kwoty_rachunku.h"
+#include "programmes/billing/znak_progu.h"
 
 namespace tavrel::rozliczenia {
 
@@ -52,7 +53,7 @@ void WypelnijRamkeSwin(RamkaRachunku& r, const sql::Row& w, const KontekstRamki&
                                                              : tekstRamkiSwin(w, "Wlasciciel") + adres);
     r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("w kierunku ") + o.program + QStringLiteral(", ") + r.tekst(QStringLiteral("TextLiczbaZ1")) +
                                              QStringLiteral(" szt."));
-    for (int i = 0; i < 3; ++i) r.ustaw(PolaSztuk[i], tekstRamkiSwin(w, Znaki[i]).replace(u'*', QStringLiteral(" x ")));
+    for (int i = 0; i < 3; ++i) r.ustaw(PolaSztuk[i], ZnakProguNaRachunku(tekstRamkiSwin(w, Znaki[i])));
     for (int i = 0; i < 3; ++i) r.ustaw(PolaKwot[i], tekstRamkiSwin(w, ZaSzt[i]));
     r.ustaw(QStringLiteral("TextRazemUslugi"), tekstRamkiSwin(w, "RazemS"));
     for (const QString& p : PolaKwot)
@@ -68,10 +69,8 @@ void WypelnijRamkeMiejsSwin(RamkaRachunku& r, const QString& miejscowosc, const 
         probek += tekstRamkiSwin(w, "IloscEBB").toLongLong();
         for (int i = 0; i < 3; ++i) {
             kwoty[i] += kwotaKolumny(w, ZaSzt[i]);
-            // The heads of a tier mark ("4*7,02"): its first character, above 5 all before "*".
-            const QString z = tekstRamkiSwin(w, Znaki[i]);
-            const qsizetype gw = z.indexOf(u'*');
-            if (gw >= 0) sztuk[i] += (i == 2 ? z.left(gw) : z.left(1)).trimmed().toLongLong();
+            // the heads of a tier mark: its first character, above 5 all before "*"
+            sztuk[i] += SztukiProgu(tekstRamkiSwin(w, Znaki[i]), i == 2);
         }
         uslugi += kwotaKolumny(w, "RazemS");
     }

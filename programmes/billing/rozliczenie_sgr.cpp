@@ -4,6 +4,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/sql/akt.h"
 #include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/znak_progu.h"
 
 #include <QHash>
 #include <QSet>
@@ -91,7 +92,7 @@ QVariantMap kolumnyProgow(const QString& czesc, const Progi& p, bool pusteZnaki 
 // serology heads settled in the visit's earlier rows.
 Progi kontynuacja(qint64 przed, qint64 ogolem, const StawkiRozliczenia& s) {
     Progi p;
-    auto prog = [](qint64 ile, const Stawka& st) { return Prog{st.wartosc * ile, QString::number(ile) + u'*' + st.tekst}; };
+    auto prog = [](qint64 ile, const Stawka& st) { return Prog{st.wartosc * ile, ZnakProgu(ile, st.tekst)}; };
     qint64 reszta = ogolem;
     if (przed == 0 && ogolem >= 1) {
         p.p1 = prog(1, s.s1);

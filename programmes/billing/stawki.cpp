@@ -5,6 +5,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "programmes/billing/pola_kwot.h"
+#include "programmes/billing/znak_progu.h"
 
 #include <QList>
 #include <QPointer>
@@ -170,7 +171,7 @@ std::optional<Stawka> Stawka::z(const QString& tekst) {
 Progi LiczProgi(int n, const Stawka& s1, const Stawka& s2, const Stawka& s6) {
     Progi p;
     if (n <= 0) return p;
-    auto prog = [](int ile, const Stawka& s) { return Prog{s.wartosc * ile, QString::number(ile) + u'*' + s.tekst}; };
+    auto prog = [](int ile, const Stawka& s) { return Prog{s.wartosc * ile, ZnakProgu(ile, s.tekst)}; };
     p.p1 = prog(1, s1);
     if (n >= 2) p.p2 = prog(std::min(n, 5) - 1, s2);
     if (n >= 6) p.p6 = prog(n - 5, s6);

@@ -73,7 +73,7 @@ QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QS
 void ZapiszStawke(const sql::Database& stale, const QString& klucz, const QString& stawka);
 
 // One tier of a herd visit: its amount (none when the tier does not apply) and its mark,
-// the number of heads, "*" and the rate as typed ("4*7,02").
+// the number of heads, "*" and the rate as typed ("4*7,02", znak_progu.h).
 struct Prog {
     std::optional<Kwota> kwota;
     QString znak;

@@ -6,6 +6,7 @@
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/stawki.h"
+#include "programmes/billing/znak_progu.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::rozliczenia {
@@ -120,12 +121,6 @@ void minimum(ModelRachunku& m, const QString& s, const QString& nizszeNiz) {
 
 }  // namespace
 
-qint64 SztukiProgu(const QString& t, bool caly) {
-    const int gwiazdka = int(t.indexOf(u'*'));
-    if (gwiazdka < 0) return 0;
-    return (caly ? t.left(gwiazdka) : t.left(1)).trimmed().toLongLong();
-}
-
 QString ZnajdzDaty(const QList<sql::Row>& wizyty, const QString& kolumna) {
     if (wizyty.isEmpty()) return {};
     const QByteArray k = kolumna.toLatin1();
@@ -195,7 +190,7 @@ void WypelnijRachunekStado(ModelRachunku& m, const sql::Row& w, const DaneWypeln
             const QString tier = QString::fromLatin1(t);
             const QByteArray opis = (QStringLiteral("M") + tier + QStringLiteral("szt") + zr).toLatin1();
             const QByteArray kwota = (QStringLiteral("Za") + tier + QStringLiteral("szt") + zr).toLatin1();
-            m.ustaw(QStringLiteral("Text") + tier + QStringLiteral("szt") + sek, tekst(w, opis.constData()).replace(u'*', QStringLiteral(" x ")));
+            m.ustaw(QStringLiteral("Text") + tier + QStringLiteral("szt") + sek, ZnakProguNaRachunku(tekst(w, opis.constData())));
             m.ustaw(QStringLiteral("TextKwota") + tier + sek, wartosc(w, kwota.constData()).isNull() ? QString() : liczba(w, kwota.constData()).tekst());
         }
         const QByteArray razem = (QStringLiteral("Razem") + zr).toLatin1();

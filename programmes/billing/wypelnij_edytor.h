@@ -24,10 +24,6 @@ struct DaneWypelnienia {
     QString nizszeNizGr, nizszeNizS;    // the minimum fees of the two sections
 };
 
-// The count of heads a tier text of the settlement ("count*rate") names: its first
-// character, or with `caly` everything before the "*"; none without a "*".
-qint64 SztukiProgu(const QString& t, bool caly);
-
 // The dates of one column over the visits (in their order), a value repeated in the next
 // row listed once, joined by ", ".
 QString ZnajdzDaty(const QList<sql::Row>& wizyty, const QString& kolumna);

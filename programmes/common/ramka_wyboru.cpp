@@ -4,6 +4,7 @@
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/znak_strazy.h"
 #include "platform/sql/akt.h"
 
 #include <QAbstractButton>
@@ -86,7 +87,7 @@ void ZamykajRamkeWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()>
 }
 
 void ZamknijWybor(QWidget* ramka) {
-    if (auto* z = static_cast<ZamykanieWyboru*>(ramka->findChild<QObject*>(QString::fromLatin1(NazwaZamykania), Qt::FindDirectChildrenOnly)))
+    if (auto* z = ZnakNa<ZamykanieWyboru>(ramka, NazwaZamykania))
         z->zamknijZostawiony();
     else
         ramka->hide();

@@ -18,7 +18,9 @@
 // library's conversion. In the billing folders no text is converted to a floating-point number
 // at all (a stored value, a QVariant, may be), no number's text is taken apart by hand (a
 // character compared with the decimal comma or point or tested for a digit, a text cut at its
-// comma), and the money type Kwota reads no text: it keeps the arithmetic. The one reader of a
+// comma), the money type Kwota reads no text: it keeps the arithmetic, and a tier's mark
+// ("4*7,02", its heads' count before the "*") is made, shown and read back by its own file
+// alone (programmes/billing/znak_progu.*): no other file there writes or seeks a "*". The one reader of a
 // typed date reads its day, month and year itself. No two functions of one name that other
 // files call read a number apart.
 #include "support/strona.h"
@@ -628,6 +630,8 @@ QStringList DrugieCzytniki(const QString& korzen) {
     static const QRegularExpression dopasowanie(QStringLiteral(R"((?:\.|->)\s*(?:match|globalMatch)\s*\()"));
     static const QRegularExpression gramatyka(QStringLiteral(R"((?:\\d|0-9).*(?:\[[.,]{2}\]|\\\.\?|,\?|\[\+-\]|\[-\+\])|(?:\[[.,]{2}\]|\\\.\?|\[\+-\]|\[-\+\]).*(?:\\d|0-9))"));
     static const QRegularExpression wyrazenie(QStringLiteral(R"(\bQRegularExpression\s+([A-Za-z_]\w*)\s*[({])"));
+    // the "*" of a tier's mark, as a character or a text of its own
+    static const QRegularExpression gwiazdka(QStringLiteral(R"((?:'\*'|"\*"))"));
     static const QRegularExpression kwotaCzyta(QStringLiteral(R"(\bKwota\s*::\s*\w+\s*\(\s*(?:const\s+)?QString\b)"));
     static const QRegularExpression klasaKwoty(QStringLiteral(R"(\bclass\s+Kwota\s*\{)"));
     static const QRegularExpression parametrTekstu(QStringLiteral(R"(\(\s*(?:const\s+)?QString\s*&)"));
@@ -730,6 +734,10 @@ QStringList DrugieCzytniki(const QString& korzen) {
         std::sort(reczne.begin(), reczne.end());
         reczne.erase(std::unique(reczne.begin(), reczne.end()), reczne.end());
         for (const qsizetype g : reczne) zapisz(g, "a number's text taken apart by hand");
+        // a tier's mark ("4*7,02"): made, shown and its count read by its own file alone
+        if (rachunki && plik != QLatin1String("programmes/billing/znak_progu.cpp"))
+            for (auto it = gwiazdka.globalMatch(zLiteralami); it.hasNext();)
+                if (const qsizetype g = it.next().capturedStart(); wKodzie(g)) zapisz(g, "a tier's mark by hand");
         for (auto it = kwotaCzyta.globalMatch(kod); it.hasNext();)
             zapisz(it.next().capturedStart(), "Kwota reading a text");
         for (auto it = klasaKwoty.globalMatch(kod); it.hasNext();) {
@@ -943,6 +951,19 @@ private Q_SLOTS:
         QTest::newRow("its definition")
             << "programmes/billing/kwota.cpp" << "std::optional<Kwota> Kwota::czytaj(const QString& tekst) { return {}; }"
             << "programmes/billing/kwota.cpp:1: Kwota reading a text";
+        QTest::newRow("a tier mark's count cut at its star")
+            << "programmes/billing/r.cpp"
+            << "qint64 sztuk(const QString& t) {\n    const qsizetype gw = t.indexOf(u'*');\n    return gw < 0 ? 0 : t.left(gw).trimmed().toLongLong();\n}"
+            << "programmes/billing/r.cpp:2: a tier's mark by hand";
+        QTest::newRow("a tier mark made and shown by hand")
+            << "programmes/vaccination/billing/s.cpp"
+            << "QString f(qint64 n, const QString& s) { return QString::number(n) + QLatin1Char('*') + s; }\n"
+               "QString g(const QString& z) { return ZamienZnak(z, QStringLiteral(\"*\"), QStringLiteral(\" x \")); }"
+            << "programmes/vaccination/billing/s.cpp:1: a tier's mark by hand\nprogrammes/vaccination/billing/s.cpp:2: a tier's mark by hand";
+        QTest::newRow("a star in a comment or in a query's text")
+            << "programmes/billing/q.cpp" << "// the mark \"4*7,02\" read at its '*'\nconst QString sql = QStringLiteral(\"SELECT * FROM R\");" << "";
+        QTest::newRow("the tier mark's own file")
+            << "programmes/billing/znak_progu.cpp" << "qint64 f(const QString& t) { return t.indexOf(u'*'); }" << "";
         QTest::newRow("the one reader") << "programmes/billing/z.cpp" << "const auto k = m.kwota(QStringLiteral(\"TextRazem\"));" << "";
         QTest::newRow("the reader's own file")
             << "platform/kwoty.cpp" << "if (z == u',' && !przecinek) przecinek = true;\ndouble d = e->text().toDouble();" << "";

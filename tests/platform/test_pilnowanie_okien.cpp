@@ -5,14 +5,19 @@
 #include "support/fixture.h"
 #include "support/testmain.h"
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <memory>
 #include <QtTest/qtestspontaneevent.h>
 
 using namespace tavrel;
@@ -147,6 +152,43 @@ private Q_SLOTS:
         QTest::keyClick(o.pole, Qt::Key_Escape);
         QCOMPARE(fx.messages.texts(), pyta ? QStringList{PytanieOZmianach} : QStringList{});
         QCOMPARE(o.d.isVisible(), pyta);
+    }
+
+    // Qt's own dialogs are none of the program's windows: what the clerk types into the print
+    // dialog's copies or the print preview's page box is theirs, and Escape ends them with no
+    // question.
+    void qtsOwnDialogsAskNothing_data() {
+        QTest::addColumn<int>("rodzaj");
+        QTest::newRow("the print dialog") << 0;
+        QTest::newRow("the print preview") << 1;
+    }
+    void qtsOwnDialogsAskNothing() {
+        QFETCH(int, rodzaj);
+        QPrinter drukarka(QPrinter::ScreenResolution);
+        drukarka.setOutputFormat(QPrinter::PdfFormat);
+        std::unique_ptr<QDialog> d;
+        if (rodzaj == 0) d = std::make_unique<QPrintDialog>(&drukarka);
+        else d = std::make_unique<QPrintPreviewDialog>(&drukarka);
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QLineEdit* pole = nullptr;
+        for (QLineEdit* e : d->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && qobject_cast<QAbstractSpinBox*>(e->parentWidget())) {
+                pole = e;
+                break;
+            }
+        if (!pole)
+            for (QLineEdit* e : d->findChildren<QLineEdit*>())
+                if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) pole = e;
+        QVERIFY(pole);
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QTest::keyClick(pole, Qt::Key_End);
+        QTest::keyClicks(pole, QStringLiteral("2"));
+        QVERIFY(!OknoZmienione(d.get()));
+        QTest::keyClick(pole, Qt::Key_Escape);
+        QCOMPARE(fx.messages.texts(), QStringList{});
+        QTRY_VERIFY(!d->isVisible());
     }
 };
 TAVREL_TEST(PilnowanieOkienTest)

@@ -3,6 +3,7 @@
 // rates, and the settlement's localities.
 #include "platform/dateformat.h"
 #include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/billing/znak_progu.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/places.h"
 #include "support/testmain.h"
@@ -308,6 +309,31 @@ private Q_SLOTS:
         Rozliczenia::wizyta(w);
         LiczKwotyStad(g().BazaRobot, stawki(), kod);
         QTEST(progi(r.wiersze().last(), "S"), "tiers");
+    }
+
+    // A tier's mark as the settlement writes it, as a bill shows it, and the heads a bill
+    // counts from it: the first character, or (`caly`) everything before the "*".
+    void theTierMarkAndItsHeads_data() {
+        QTest::addColumn<QString>("znak");
+        QTest::addColumn<bool>("caly");
+        QTest::addColumn<qint64>("sztuk");
+        QTest::addColumn<QString>("naRachunku");
+        QTest::newRow("the first head") << "1*23,40" << false << qint64(1) << "1 x 23,40";
+        QTest::newRow("heads above five") << "12*5,304" << true << qint64(12) << "12 x 5,304";
+        QTest::newRow("their first character") << "12*5,304" << false << qint64(1) << "12 x 5,304";
+        QTest::newRow("no mark") << "" << true << qint64(0) << "";
+        QTest::newRow("no star") << "4" << true << qint64(0) << "4";
+        QTest::newRow("blanks before the star") << " 3 *7,02" << true << qint64(3) << " 3  x 7,02";
+        QTest::newRow("no whole number before it") << "4,5*7,02" << true << qint64(0) << "4,5 x 7,02";
+        QTest::newRow("an exponent is none") << "1e2*7,02" << true << qint64(0) << "1e2 x 7,02";
+    }
+    void theTierMarkAndItsHeads() {
+        QFETCH(QString, znak);
+        QFETCH(bool, caly);
+        QTEST(rozliczenia::SztukiProgu(znak, caly), "sztuk");
+        QTEST(rozliczenia::ZnakProguNaRachunku(znak), "naRachunku");
+        if (const qint64 n = rozliczenia::SztukiProgu(znak, true); n > 0 && znak == znak.trimmed())
+            QCOMPARE(rozliczenia::ZnakProgu(n, znak.section(u'*', 1)), znak);
     }
 
     void localitiesOnceEachWithoutTheEmpty() {

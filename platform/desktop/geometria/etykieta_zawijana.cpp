@@ -1,5 +1,7 @@
 #include "platform/desktop/geometria/etykieta_zawijana.h"
 
+#include "platform/desktop/znak_strazy.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
@@ -27,7 +29,11 @@ public:
 
 void WysokoscWszystkichWierszy(QLabel* etykieta) {
     etykieta->setWordWrap(true);
-    if (!etykieta->findChild<Wysokosc*>(QString(), Qt::FindDirectChildrenOnly)) etykieta->installEventFilter(new Wysokosc(etykieta));
+    ZnakStrazy<Wysokosc>(etykieta, "tavrelWysokoscWierszy", [etykieta] {
+        auto* w = new Wysokosc(etykieta);
+        etykieta->installEventFilter(w);
+        return w;
+    });
     dopasuj(etykieta);
 }
 

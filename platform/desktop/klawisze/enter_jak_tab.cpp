@@ -4,6 +4,7 @@
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
+#include "platform/desktop/okna/okno_qt.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -114,9 +115,7 @@ bool EnterPrzechodzi(const QWidget* pole) {
     if (!rodzaj) return false;
     // the standard dialogs' boxes end the dialog by Enter (a file name, the print dialog's
     // printer: Enter prints), and the print preview's page and zoom boxes take it themselves
-    const QWidget* okno = pole->window();
-    for (const char* standardowe : {"QFileDialog", "QInputDialog", "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"})
-        if (okno->inherits(standardowe)) return false;
+    if (OknoQt(pole)) return false;
     for (const QWidget* w = pole; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         if (w->property(WlasnyEnter).toBool()) return false;
         // a cell's editor in a list of rows: Enter ends the editing

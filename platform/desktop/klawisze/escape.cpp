@@ -4,6 +4,7 @@
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/znak_strazy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -120,14 +121,11 @@ bool RegulaEscape::escape(QWidget* okno) {
 class WlasneOkna : public QObject {
 public:
     static WlasneOkna* z(QWidget* okno) {
-        // found by its name: a class without its own meta-object is any object to findChild
-        auto* w = static_cast<WlasneOkna*>(okno->findChild<QObject*>(Nazwa(), Qt::FindDirectChildrenOnly));
-        if (!w) {
-            w = new WlasneOkna(okno);
-            w->setObjectName(Nazwa());
+        return ZnakStrazy<WlasneOkna>(okno, Nazwa, [okno] {
+            auto* w = new WlasneOkna(okno);
             okno->installEventFilter(w);
-        }
-        return w;
+            return w;
+        });
     }
     std::function<void()> zamknij;
     std::function<bool(const QKeyEvent&)> klawisz;
@@ -166,7 +164,7 @@ protected:
 
 private:
     explicit WlasneOkna(QWidget* okno) : QObject(okno) {}
-    static QString Nazwa() { return QStringLiteral("tavrelWlasneOkna"); }
+    static constexpr char Nazwa[] = "tavrelWlasneOkna";
     bool zamyka_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/okna/okno_qt.h"
 #include "platform/desktop/okna/widzety.h"
 #include "platform/sql/akt.h"
 
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
@@ -39,13 +39,11 @@ QWidget* obokWKolejnosci(QWidget* w, bool wstecz) {
 }
 
 // A plain frame or a group of a window of the program's own: what may open inside it (a
-// scrolled page's frame is none, nor anything of a message box or a standard dialog).
+// scrolled page's frame is none, nor anything of one of Qt's own dialogs).
 bool ramkaOkna(const QWidget* w) {
     if (!w || w->isWindow()) return false;
     if (w->metaObject() != &QFrame::staticMetaObject && !qobject_cast<const QGroupBox*>(w)) return false;
-    const QWidget* okno = w->window();
-    return !qobject_cast<const QMessageBox*>(okno) && !okno->inherits("QFileDialog") && !okno->inherits("QAbstractPrintDialog") &&
-           !okno->inherits("QPrintPreviewDialog") && !okno->inherits("QInputDialog");
+    return !OknoQt(w);
 }
 
 // The rules of the focus the guard hands its events to.
@@ -279,8 +277,7 @@ bool fokusramek::DoTabu(const QWidget* w, const QWidget* ramka) { return doTabu(
 
 bool fokusramek::OknoProgramu(const QWidget* w) {
     if (!w || !w->isWindow() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)) return false;
-    return !qobject_cast<const QMessageBox*>(w) && !w->inherits("QFileDialog") && !w->inherits("QAbstractPrintDialog") &&
-           !w->inherits("QPrintPreviewDialog") && !w->inherits("QInputDialog") && !w->inherits("QPageSetupDialog");
+    return !OknoQt(w);
 }
 
 QAbstractButton* fokusramek::NaciskanyPozaOknem(const QWidget* okno) {

@@ -79,8 +79,8 @@ namespace fokusramek {
 // What the guard knows, for the rules of the focus:
 // whether the keyboard reaches `w` within `ramka` (shown there, enabled, taking Tab, no proxy);
 bool DoTabu(const QWidget* w, const QWidget* ramka);
-// whether `w` is a window of the program's own (a main window or a dialog, not a message box or
-// a standard dialog): one that opens with the focus on its first box and gives it back as it
+// whether `w` is a window of the program's own (a main window or a dialog, not one of Qt's own
+// dialogs, OknoQt): one that opens with the focus on its first box and gives it back as it
 // closes;
 bool OknoProgramu(const QWidget* w);
 // the button being pressed outside the window `okno`: the innermost press under way whose

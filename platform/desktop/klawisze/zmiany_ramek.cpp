@@ -6,7 +6,9 @@
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/okno_qt.h"
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/znak_strazy.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,7 +20,6 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -71,13 +72,13 @@ StanRamki stanRamki(const QWidget* ramka) {
 class StrazZmian : public QObject {
 public:
     explicit StrazZmian(QWidget* ramka) : QObject(ramka), ramka_(ramka) {
-        setObjectName(QStringLiteral("StrazZmian"));
         ramka->installEventFilter(this);
         for (QWidget* w : ramka->findChildren<QWidget*>()) w->installEventFilter(this);
     }
     static StrazZmian* z(const QWidget* ramka) {
-        return ramka ? ramka->findChild<StrazZmian*>(QStringLiteral("StrazZmian"), Qt::FindDirectChildrenOnly) : nullptr;
+        return ZnakNa<StrazZmian>(ramka, Nazwa);
     }
+    static constexpr char Nazwa[] = "StrazZmian";
     void zapomnij() { poczatek_.reset(); }
     bool zmieniona() const { return poczatek_ && *poczatek_ != stanRamki(ramka_); }
 
@@ -158,8 +159,7 @@ QWidget* pilnowanePole(QWidget* w) {
         if (qobject_cast<QAbstractItemView*>(p)) return nullptr;  // a cell's editor
     const QWidget* okno = w->window();
     if (okno->windowType() != Qt::Window && okno->windowType() != Qt::Dialog) return nullptr;
-    if (qobject_cast<const QMessageBox*>(okno) || okno->inherits("QFileDialog") || okno->inherits("QInputDialog"))
-        return nullptr;
+    if (OknoQt(okno)) return nullptr;
     return w;
 }
 
@@ -172,12 +172,11 @@ QWidget* pilnowanePole(QWidget* w) {
 class PolaOkna : public QObject {
 public:
     explicit PolaOkna(QWidget* okno) : QObject(okno), okno_(okno) {
-        setObjectName(QStringLiteral("PolaOkna"));
         okno->installEventFilter(this);
     }
     static PolaOkna* z(QWidget* okno, bool utworz) {
-        auto* p = okno->findChild<PolaOkna*>(QStringLiteral("PolaOkna"), Qt::FindDirectChildrenOnly);
-        return p || !utworz ? p : new PolaOkna(okno);
+        if (!utworz) return ZnakNa<PolaOkna>(okno, "PolaOkna");
+        return ZnakStrazy<PolaOkna>(okno, "PolaOkna", [okno] { return new PolaOkna(okno); });
     }
     void dotkniete(QWidget* pole) {
         odrzucUkryte();
@@ -356,7 +355,7 @@ private:
 void PilnujZmian(std::initializer_list<QWidget*> ramki) {
     for (QWidget* r : ramki)
         if (!StrazZmian::z(r)) {
-            new StrazZmian(r);
+            ZnakStrazy<StrazZmian>(r, StrazZmian::Nazwa, [r] { return new StrazZmian(r); });
             StrazPorzucenia::pilnuj(r);
         }
 }

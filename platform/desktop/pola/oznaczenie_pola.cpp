@@ -1,5 +1,7 @@
 #include "platform/desktop/pola/oznaczenie_pola.h"
 
+#include "platform/desktop/znak_strazy.h"
+
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
@@ -21,7 +23,6 @@ constexpr const char* kPodpowiedz = "tavrel_oznaczenie_podpowiedz";
 class Obrys : public QWidget {
 public:
     explicit Obrys(QWidget* pole) : QWidget(pole) {
-        setObjectName(QStringLiteral("qt_tavrel_oznaczenie"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
@@ -54,7 +55,8 @@ private:
     static constexpr int Grubosc = 2;
 };
 
-Obrys* obrys(const QWidget* pole) { return pole->findChild<Obrys*>(QStringLiteral("qt_tavrel_oznaczenie"), Qt::FindDirectChildrenOnly); }
+constexpr char NazwaObrysu[] = "qt_tavrel_oznaczenie";
+Obrys* obrys(const QWidget* pole) { return ZnakNa<Obrys>(pole, NazwaObrysu); }
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void OznaczPole(QWidget* pole, const QString& powod) {
     if (!PoleOznaczone(pole)) pole->setProperty(kPodpowiedz, pole->toolTip());
     pole->setProperty(kPowod, powod.isEmpty() ? QStringLiteral(" ") : powod);
     pole->setToolTip(powod);
-    if (!obrys(pole)) new Obrys(pole);
+    ZnakStrazy<Obrys>(pole, NazwaObrysu, [pole] { return new Obrys(pole); });
 }
 
 void ZdejmijOznaczenie(QWidget* pole) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/pola/po_wejsciu_fokusu.h"
 
+#include "platform/desktop/znak_strazy.h"
 #include "platform/sql/akt.h"
 
 #include <QEvent>
@@ -17,7 +18,6 @@ class PracePoWejsciu : public QObject {
 public:
     static constexpr char Nazwa[] = "tavrelPracePoWejsciu";
     explicit PracePoWejsciu(QWidget* pole) : QObject(pole), pole_(pole) {
-        setObjectName(QLatin1String(Nazwa));
         pole->installEventFilter(this);
     }
     void dodaj(std::function<void()> praca) { prace_ << std::move(praca); }
@@ -58,10 +58,7 @@ private:
 }  // namespace
 
 void PoWejsciuFokusu(QWidget* pole, std::function<void()> praca) {
-    auto* prace = dynamic_cast<PracePoWejsciu*>(
-        pole->findChild<QObject*>(QLatin1String(PracePoWejsciu::Nazwa), Qt::FindDirectChildrenOnly));
-    if (!prace) prace = new PracePoWejsciu(pole);
-    prace->dodaj(std::move(praca));
+    ZnakStrazy<PracePoWejsciu>(pole, PracePoWejsciu::Nazwa, [pole] { return new PracePoWejsciu(pole); })->dodaj(std::move(praca));
 }
 
 void ZaznaczPoWejsciu(QLineEdit* pole) {

@@ -6,6 +6,7 @@
 #include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
+#include "programmes/billing/znak_progu.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::rozliczenia::szczep {
@@ -167,7 +168,7 @@ void WypelnijRachunekSiedzibaSzczep(ModelRachunku& m, const sql::Row& w, const D
     ustaw(m, "TextWlasciciel", tekst(w, "Wlasciciel") + QStringLiteral("  (") + tekst(w, "NRGOSPOD") + QStringLiteral("),  ") +
                                    tekst(w, "MIEJSCOWOSCPOBR") + QStringLiteral(" ") + tekst(w, "NrPosesja"));
     ustaw(m, "TextSztuk", szczepien > 0 ? QString::number(szczepien) + QStringLiteral(" szt.") : QString());
-    ustaw(m, "Text1sztL1", tekst(w, "M1sztS").replace(u'*', QStringLiteral(" x ")));
+    ustaw(m, "Text1sztL1", ZnakProguNaRachunku(tekst(w, "M1sztS")));
     ustaw(m, "TextKwota1L1", liczba(w, "Za1sztS"));
     ustaw(m, "TextRazemUslugiL1", liczba(w, "RazemS"));
     if (const auto k = m.kwotaPola(QStringLiteral("TextKwota1L1"))) ustaw(m, "TextKwota1L1", k->format());

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "db/tabele.h"
 #include "platform/desktop/okna/messages.h"
+#include "programmes/billing/znak_progu.h"
 #include "programmes/vaccination/szczepienia.h"
 
 #include <QHash>
@@ -78,7 +79,7 @@ void LiczKwoty(const sql::Database& robot, const Stawka& stawka) {
             if (n > 0) {
                 razem = stawka.wartosc * n;
                 v.insert(QStringLiteral("Za1sztS"), razem.naDouble());
-                v.insert(QStringLiteral("M1sztS"), QString::number(n) + QLatin1Char('*') + stawka.tekst);
+                v.insert(QStringLiteral("M1sztS"), ZnakProgu(n, stawka.tekst));
             }
             v.insert(QStringLiteral("RazemS"), razem.naDouble());
             v.insert(QStringLiteral("Razem"), razem.naDouble());
