@@ -230,7 +230,8 @@ QStringList WadyRozmiaru(QWidget* okno) {
     QStringList w = NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno);
     w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno)
       << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << ListyBezWiersza(okno)
-      << WyboryOdPrzyciskow(okno) << LiczbySzerszeNizWartosci(okno) << NapisyUcieteBezPodpowiedzi(okno) << PaskiBezPrzewijania(okno);
+      << WyboryOdPrzyciskow(okno) << LiczbySzerszeNizWartosci(okno) << NapisyUcieteBezPodpowiedzi(okno) << PaskiBezPrzewijania(okno)
+      << WyboryDalekoOdPol(okno) << DlugosciRozciagniete(okno) << ListyUcietePrzyMiejscu(okno);
     return w;
 }
 

@@ -85,6 +85,27 @@ QLabel* wUkladzie(const QWidget* pole) {
     }
     for (int j = i - 1; j >= 0; --j)
         if (auto* e = qobject_cast<QLabel*>(l->itemAt(j)->widget())) return e;
+    // a row standing in a grid's cells (a box with its picker beside it): the label before
+    // the row on its line of the grid
+    std::function<QGridLayout*(QLayout*, int*)> siatkaRzedu = [&](QLayout* u, int* indeks) -> QGridLayout* {
+        for (int j = 0; u && j < u->count(); ++j) {
+            QLayout* pod = u->itemAt(j)->layout();
+            if (pod == l) {
+                *indeks = j;
+                return qobject_cast<QGridLayout*>(u);
+            }
+            if (QGridLayout* g = siatkaRzedu(pod, indeks)) return g;
+        }
+        return nullptr;
+    };
+    int indeks = -1;
+    if (QGridLayout* g = siatkaRzedu(pole->parentWidget()->layout(), &indeks); g && indeks >= 0) {
+        int w = 0, k = 0, rw = 0, rk = 0;
+        g->getItemPosition(indeks, &w, &k, &rw, &rk);
+        for (int kol = k - 1; kol >= 0; --kol)
+            if (QLayoutItem* it = g->itemAtPosition(w, kol))
+                if (auto* e = qobject_cast<QLabel*>(it->widget())) return e;
+    }
     return nullptr;
 }
 
