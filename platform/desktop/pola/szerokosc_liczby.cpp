@@ -101,6 +101,13 @@ bool rzadRosnie(const QBoxLayout* r) {
     return false;
 }
 
+// Whether the row holds a spacer after `k`: the room it gains goes there.
+bool odstepPo(const QBoxLayout* r, const QWidget* k) {
+    for (int i = r->indexOf(k) + 1; i > 0 && i < r->count(); ++i)
+        if (r->itemAt(i)->spacerItem()) return true;
+    return false;
+}
+
 // The least a box of a long number may be squeezed to: four digits (a code of four or fewer,
 // a district's, whole).
 int najmniejszaLiczby(const QWidget* pole) { return szerokoscTekstu(pole, QString(4, QLatin1Char('0'))); }
@@ -214,14 +221,21 @@ void LiczbyWedlugWartosci(QWidget* w) {
             // the room beyond left to the boxes after it
             const int naj = najszerszaNazwa(k);
             OznaczNajszerszy(k, naj);
-            // (in a grid it takes a row of its own, wierszPola; a row of boxes widens it so far)
+            // (in a grid it takes a row of its own, wierszPola; a row of boxes widens it first,
+            // so far, the room beyond going to a spacer after it, not to the captions beside it)
             QLayout* u = UkladZ(rodzic->layout(), k);
             auto* rzad = qobject_cast<QBoxLayout*>(u);
             const bool wRzedzie = rzad && (rzad->direction() == QBoxLayout::LeftToRight || rzad->direction() == QBoxLayout::RightToLeft);
             if (naj > 0 && !static_cast<QLineEdit*>(k)->isReadOnly() && (qobject_cast<QGridLayout*>(u) || wRzedzie) &&
                 !(k->minimumWidth() > 0 && k->minimumWidth() == k->maximumWidth())) {
                 k->setMaximumWidth(std::min(k->maximumWidth(), std::max(naj, k->minimumWidth())));
-                if (wRzedzie) OznaczRosnacyWWierszu(k);
+                if (wRzedzie) {
+                    OznaczRosnacyWWierszu(k);
+                    if (!odstepPo(rzad, k)) {
+                        rzad->setStretchFactor(k, 1);
+                        rzad->addStretch(0);
+                    }
+                }
                 wierszPola(k);
             }
             continue;
