@@ -87,7 +87,6 @@ private Q_SLOTS:
 
     void boxOfAKnownLengthNoWiderThanItsLongestValue_data() {
         QTest::addColumn<QString>("jaki");
-        QTest::newRow("a name of 30 characters") << QStringLiteral("nazwa");
         QTest::newRow("a whole-number column's box") << QStringLiteral("liczba");
         QTest::newRow("a read-only whole-number column's box") << QStringLiteral("tylko do odczytu");
         QTest::newRow("a list of years") << QStringLiteral("lata");
@@ -105,16 +104,13 @@ private Q_SLOTS:
                     c->addItems({QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")});
                     return c;
                 }
-                if (jaki == QLatin1String("nazwa")) return pole(QStringLiteral("TextWlasciciel"), 30);
                 QLineEdit* e = pole(QStringLiteral("TextLoch"));
                 e->setReadOnly(jaki != QLatin1String("liczba"));
                 UstawCyfryPola(e, 10);
                 return e;
             },
             QString());
-        if (jaki == QLatin1String("nazwa")) {
-            najwyzej = 30 * s.pole->fontMetrics().horizontalAdvance(QLatin1Char('n')) + 40;
-        } else if (jaki == QLatin1String("lata")) {
+        if (jaki == QLatin1String("lata")) {
             najwyzej = s.pole->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 60;
         } else {
             najwyzej = SzerokoscLiczby(s.pole);

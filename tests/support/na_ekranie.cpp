@@ -656,10 +656,6 @@ QStringList DlugosciRozciagniete(QWidget* okno) {
             if (const int cyfr = cyfrKolumny(e); cyfr > 0 && (znakow <= 0 || znakow >= 32767 || e->isReadOnly())) {
                 najdluzsza = szerokoscLiczby(e, cyfr);
                 co = QStringLiteral("a number of %1 digits").arg(cyfr);
-            } else if (!e->isReadOnly() && znakow > 15 && znakow < 32767) {
-                najdluzsza = znakow * e->fontMetrics().horizontalAdvance(QLatin1Char('n')) + e->width() - e->contentsRect().width() + 8 +
-                             3 * e->fontMetrics().horizontalAdvance(QLatin1Char('W'));
-                co = QStringLiteral("at most %1 characters").arg(znakow);
             } else {
                 continue;
             }

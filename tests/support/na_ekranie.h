@@ -119,11 +119,11 @@ QStringList LiczbySzerszeNizWartosci(QWidget* okno);
 QStringList WyboryDalekoOdPol(QWidget* okno);
 constexpr int PrzyciskObokPola = 10;
 
-// Each visible box of the window a layout places holding values of a known length wider than
-// its longest value with its margins (a line box its characters, a name's at a lower-case
-// letter's of the wider ones, a number's digits; a box bound to a number column, read-only
-// too, that column's digits; a list of numbers, the years, its longest entry) and than a box
-// asks to be: stretched by its layout across room it cannot use; one line each.
+// Each visible box of the window a layout places holding numbers wider than its longest value
+// with its margins (a box bound to a whole-number column, read-only too, that column's digits;
+// a list of numbers, the years, its longest entry) and than a box asks to be: stretched by its
+// layout across room it cannot use (a box of a few characters: LiczbySzerszeNizWartosci); one
+// line each.
 QStringList DlugosciRozciagniete(QWidget* okno);
 
 // Each visible, enabled list of the window narrower than its longest entry while the room right

@@ -6,6 +6,7 @@
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -101,13 +102,6 @@ bool rzadRosnie(const QBoxLayout* r) {
     return false;
 }
 
-// Whether the row holds a spacer after `k`: the room it gains goes there.
-bool odstepPo(const QBoxLayout* r, const QWidget* k) {
-    for (int i = r->indexOf(k) + 1; i > 0 && i < r->count(); ++i)
-        if (r->itemAt(i)->spacerItem()) return true;
-    return false;
-}
-
 // The least a box of a long number may be squeezed to: four digits (a code of four or fewer,
 // a district's, whole).
 int najmniejszaLiczby(const QWidget* pole) { return szerokoscTekstu(pole, QString(4, QLatin1Char('0'))); }
@@ -144,9 +138,9 @@ int cyfryListy(const QComboBox* c) {
     return cyfr;
 }
 
-// What stands in the grid's cell right after the box's and goes with it: a button (a date's
-// "…", an hour's "gg:mm", a look-up's "Pobierz") or a label ending its line, a unit ("N", "zł")
-// or a status ("Brak identyfikacji!", an office's name beside its code); null for none.
+// What stands in the grid's cell right after the box's and goes with it: its picker's button (a
+// date's "…", an hour's "gg:mm") or a label ending its line, a unit ("N", "zł") or a status
+// ("Brak identyfikacji!", an office's name beside its code); null for none.
 QWidget* obokPola(QGridLayout* g, int w, int k) {
     QLayoutItem* obok = g->itemAtPosition(w, k);
     QWidget* b = obok ? obok->widget() : nullptr;
@@ -154,7 +148,11 @@ QWidget* obokPola(QGridLayout* g, int w, int k) {
     int bw = 0, bk = 0, brw = 0, brk = 0;
     g->getItemPosition(g->indexOf(b), &bw, &bk, &brw, &brk);
     if (bw != w || bk != k || brw != 1) return nullptr;
-    if (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) return b;
+    // (a picker: a date's "…", an hour's "gg:mm"; another button, a look-up's, keeps its cell)
+    if (auto* p = qobject_cast<QAbstractButton*>(b); p && (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b))) {
+        const QString t = p->text().remove(u'&').trimmed();
+        return t == QLatin1String("...") || t == QStringLiteral("…") || t.compare(QLatin1String("gg:mm"), Qt::CaseInsensitive) == 0 ? b : nullptr;
+    }
     auto* l = qobject_cast<QLabel*>(b);
     // (a unit or a status the window fills, not a caption's colon nor lines of its own)
     if (!l || l->text().trimmed().endsWith(u':') || l->wordWrap()) return nullptr;
@@ -173,16 +171,12 @@ void wierszPola(QWidget* pole) {
     int w = 0, k = 0, rw = 0, rk = 0;
     g->getItemPosition(g->indexOf(pole), &w, &k, &rw, &rk);
     QWidget* obok = rw == 1 ? obokPola(g, w, k + rk) : nullptr;
-    // (a box of a number alone stays in its cell, held by its caption: PolaPrzyNapisach)
-    if (!obok && PoleLiczby(pole)) return;
-    int kolumn = rk;
+    // (a box alone stays in its cell, held by its caption: PolaPrzyNapisach)
+    if (!obok) return;
+    int bw = 0, bk = 0, brw = 0, brk = 0;
+    g->getItemPosition(g->indexOf(obok), &bw, &bk, &brw, &brk);
     g->removeWidget(pole);
-    if (obok) {
-        int bw = 0, bk = 0, brw = 0, brk = 0;
-        g->getItemPosition(g->indexOf(obok), &bw, &bk, &brw, &brk);
-        kolumn += brk;
-        g->removeWidget(obok);
-    }
+    g->removeWidget(obok);
     auto* rzad = new QHBoxLayout;
     rzad->setContentsMargins(0, 0, 0, 0);
     if (const int o = g->horizontalSpacing(); o >= 0) rzad->setSpacing(o);
@@ -192,11 +186,11 @@ void wierszPola(QWidget* pole) {
     if (qobject_cast<QLabel*>(obok)) {
         rzad->addWidget(obok, 1);
     } else {
-        if (obok) rzad->addWidget(obok);
+        rzad->addWidget(obok);
         rzad->addStretch(0);
     }
     OznaczRosnacyWWierszu(pole);
-    g->addLayout(rzad, w, k, rw, kolumn);
+    g->addLayout(rzad, w, k, rw, rk + brk);
 }
 
 }  // namespace
@@ -217,27 +211,7 @@ void LiczbyWedlugWartosci(QWidget* w) {
         if (!qobject_cast<QLineEdit*>(k)) continue;
         const int szer = SzerokoscLiczby(k);
         if (szer <= 0) {
-            // a box of a name of a known length a layout places no wider than that length,
-            // the room beyond left to the boxes after it
-            const int naj = najszerszaNazwa(k);
-            OznaczNajszerszy(k, naj);
-            // (in a grid it takes a row of its own, wierszPola; a row of boxes widens it first,
-            // so far, the room beyond going to a spacer after it, not to the captions beside it)
-            QLayout* u = UkladZ(rodzic->layout(), k);
-            auto* rzad = qobject_cast<QBoxLayout*>(u);
-            const bool wRzedzie = rzad && (rzad->direction() == QBoxLayout::LeftToRight || rzad->direction() == QBoxLayout::RightToLeft);
-            if (naj > 0 && !static_cast<QLineEdit*>(k)->isReadOnly() && (qobject_cast<QGridLayout*>(u) || wRzedzie) &&
-                !(k->minimumWidth() > 0 && k->minimumWidth() == k->maximumWidth())) {
-                k->setMaximumWidth(std::min(k->maximumWidth(), std::max(naj, k->minimumWidth())));
-                if (wRzedzie) {
-                    OznaczRosnacyWWierszu(k);
-                    if (!odstepPo(rzad, k)) {
-                        rzad->setStretchFactor(k, 1);
-                        rzad->addStretch(0);
-                    }
-                }
-                wierszPola(k);
-            }
+            OznaczNajszerszy(k, najszerszaNazwa(k));
             continue;
         }
         // (a box its window places itself keeps the width it was drawn: no rule widens it)

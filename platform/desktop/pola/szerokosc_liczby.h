@@ -32,11 +32,10 @@ int SzerokoscLiczby(const QWidget* pole);
 // grows, keeps together at its start, the room it gains left at its end. Each box of a name
 // and each list is marked with the widest it is of use at (OznaczNajszerszy: a line box its
 // characters, a list bound to a column whose entries it holds that column's), so that a frame
-// widening its names into the room it gains gives no box more than it can show; a line box of
-// a name of a known length a grid or a row places is made no wider than that, and a list of
-// numbers (the years) no wider than its longest. A box a grid places so held, with what stands
-// in the cell right after it (its picker's button, "…" or "gg:mm", a look-up's button, a unit
-// such as "N" or "zł", a status it shows), takes a row of its own over their cells: each beside its box
+// widening its names into the room it gains gives no box more than it can show; a list of
+// numbers (the years) is made no wider than its longest. A box a grid places so held, with what
+// stands in the cell right after it (its picker's button, "…" or "gg:mm", a unit such as "N"
+// or "zł", a status it shows), takes a row of its own over their cells: each beside its box
 // whatever width the grid's column takes, the room at the row's end.
 void LiczbyWedlugWartosci(QWidget* w);
 
