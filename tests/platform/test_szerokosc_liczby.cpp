@@ -88,7 +88,6 @@ private Q_SLOTS:
     void boxOfAKnownLengthNoWiderThanItsLongestValue_data() {
         QTest::addColumn<QString>("jaki");
         QTest::newRow("a whole-number column's box") << QStringLiteral("liczba");
-        QTest::newRow("a read-only whole-number column's box") << QStringLiteral("tylko do odczytu");
         QTest::newRow("a list of years") << QStringLiteral("lata");
     }
     void boxOfAKnownLengthNoWiderThanItsLongestValue() {
@@ -105,7 +104,6 @@ private Q_SLOTS:
                     return c;
                 }
                 QLineEdit* e = pole(QStringLiteral("TextLoch"));
-                e->setReadOnly(jaki != QLatin1String("liczba"));
                 UstawCyfryPola(e, 10);
                 return e;
             },

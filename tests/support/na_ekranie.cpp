@@ -653,7 +653,7 @@ QStringList DlugosciRozciagniete(QWidget* okno) {
             // (a box of a date, an hour, a mask or of a few digits: LiczbySzerszeNizWartosci)
             if (!e->inputMask().isEmpty() || PoleDaty(e) || !WzorPola(e).isEmpty()) continue;
             const int znakow = znakowPola(e);
-            if (const int cyfr = cyfrKolumny(e); cyfr > 0 && (znakow <= 0 || znakow >= 32767 || e->isReadOnly())) {
+            if (const int cyfr = cyfrKolumny(e); cyfr > 0 && !e->isReadOnly() && (znakow <= 0 || znakow >= 32767)) {
                 najdluzsza = szerokoscLiczby(e, cyfr);
                 co = QStringLiteral("a number of %1 digits").arg(cyfr);
             } else {

@@ -120,7 +120,7 @@ QStringList WyboryDalekoOdPol(QWidget* okno);
 constexpr int PrzyciskObokPola = 10;
 
 // Each visible box of the window a layout places holding numbers wider than its longest value
-// with its margins (a box bound to a whole-number column, read-only too, that column's digits;
+// with its margins (a box the clerk types into bound to a whole-number column, its digits;
 // a list of numbers, the years, its longest entry) and than a box asks to be: stretched by its
 // layout across room it cannot use (a box of a few characters: LiczbySzerszeNizWartosci); one
 // line each.

@@ -38,15 +38,14 @@ int szerokoscTekstu(const QWidget* pole, const QString& tekst) {
 }
 
 // The characters the box takes: its own limit, no more than its column's (a whole-number
-// column's digits where it sets none); 0 for a box that is no number's (read only but of a
-// whole-number column, masked: its form tells its width).
+// column's digits where it sets none); 0 for a box that is no number's (read only, masked: its
+// form tells its width).
 int znakowPola(const QWidget* pole) {
     const auto* c = qobject_cast<const QComboBox*>(pole);
     const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(pole);
-    if (!e || !e->inputMask().isEmpty()) return 0;
+    if (!e || e->isReadOnly() || !e->inputMask().isEmpty()) return 0;
     const QWidget* pudelko = c ? static_cast<const QWidget*>(c) : e;
     const auto cyfr = CyfryPola(pudelko);
-    if (e->isReadOnly()) return cyfr.value_or(0);
     int znakow = e->maxLength();
     if (const auto d = DlugoscKolumny(pudelko)) znakow = std::min(znakow, *d);
     if (cyfr && znakow >= 32767) znakow = *cyfr;

@@ -18,7 +18,7 @@ constexpr int ZnakowLiczby = 15;
 // (PoleNaDate, pole_daty.h) a whole date, an hour box's (PoleGodziny, pole_godziny.h) and a
 // masked box's its whole form (WzorPola), and its placeholder whole ("gg:mm"); else as many
 // digits as it takes (its own limit, no more than its column's, a whole-number column's digits
-// where it has none, CyfryPola, read-only too; a letter's more to spare for a code of more than
+// where it has none, CyfryPola; a letter's more to spare for a code of more than
 // six, which may hold capitals); 0 for a box of a name, an address or remarks (taking more than
 // ZnakowLiczby characters, or any number of them).
 int SzerokoscLiczby(const QWidget* pole);
