@@ -1,6 +1,7 @@
 #include "core/tabele.h"
 
 #include "platform/errors.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/okna/messages.h"
 
 #include <QComboBox>
@@ -133,6 +134,8 @@ void WypelnijCombo(QComboBox* combo, const sql::Database& baza, const QString& t
     } catch (const Blad&) {
         PokazBlad(TytulCombo + combo->currentText());
     }
+    // (a list shown before it held these entries asks for its longest one now)
+    ListaNaNoweWpisy(combo);
 }
 
 void WypelnijComboPola(QComboBox* combo, const sql::Database& baza, const QString& tabela, const QString& pole1,
@@ -155,6 +158,8 @@ void WypelnijComboPola(QComboBox* combo, const sql::Database& baza, const QStrin
             PokazBlad(TytulCombo + combo->currentText());
         }
     }
+    // (a list shown before it held these entries asks for its longest one now)
+    ListaNaNoweWpisy(combo);
 }
 
 void WypelnijComboUnikalne(QComboBox* combo, const sql::Database& baza, const QString& tabela, const QString& pole1,
@@ -182,6 +187,8 @@ void WypelnijComboUnikalne(QComboBox* combo, const sql::Database& baza, const QS
     } catch (const Blad&) {
         PokazBlad(TytulCombo + combo->currentText());
     }
+    // (a list shown before it held these entries asks for its longest one now)
+    ListaNaNoweWpisy(combo);
 }
 
 void UstawEtykiete(QLabel* etykieta, const sql::Database& baza, const QString& tabela, const QString& klucz,

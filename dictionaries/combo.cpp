@@ -1,5 +1,6 @@
 #include "dictionaries/combo.h"
 
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/okna/messages.h"
 
 #include <QComboBox>
@@ -33,6 +34,8 @@ void WypelnijComboPola(QComboBox* combo, const sql::Database& baza, const QStrin
     } catch (const Blad&) {
         PokazBlad(TytulCombo + combo->currentText());
     }
+    // (a list shown before it held these entries asks for its longest one now)
+    ListaNaNoweWpisy(combo);
 }
 
 void WypelnijComboUnikalne(QComboBox* combo, const sql::Database& baza, const QString& tabela, const Filtr& filtr,
@@ -63,6 +66,8 @@ void WypelnijComboUnikalne(QComboBox* combo, const sql::Database& baza, const QS
     } catch (const Blad&) {
         PokazBlad(TytulCombo + combo->currentText());
     }
+    // (a list shown before it held these entries asks for its longest one now)
+    ListaNaNoweWpisy(combo);
 }
 
 }  // namespace tavrel::slowniki

@@ -31,7 +31,19 @@ int SzerokoscKolumny(const sql::Column& k) {
     return k.size > 0 ? k.size : 255;
 }
 
-QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne) {
+int CyfryKolumny(const sql::Column& k) {
+    switch (k.type) {
+    case sql::Typ::Byte: return 3;
+    case sql::Typ::Integer: return 5;
+    case sql::Typ::Long: return 10;
+    default: return 0;
+    }
+}
+
+namespace {
+
+// The boxes of `ramka` written to a column of `tabela` that `szerokosc` gives a width, with it.
+QList<PoleKolumnyTekstu> polaKolumn(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne, int (*szerokosc)(const sql::Column&)) {
     QList<QWidget*> pola;
     for (QLineEdit* e : ramka->findChildren<QLineEdit*>())
         if (!qobject_cast<QComboBox*>(e->parentWidget())) pola << e;
@@ -43,14 +55,25 @@ QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabe
         QString nazwa = KolumnaZNazwyPola(p->objectName());
         for (const PoleKolumny& i : inne)
             if (i.pole == p->objectName()) nazwa = i.kolumna;
-        if (const sql::Column* k = kolumna(tabela, nazwa); k && SzerokoscKolumny(*k) > 0) l.append({p, SzerokoscKolumny(*k)});
+        if (const sql::Column* k = kolumna(tabela, nazwa); k && szerokosc(*k) > 0) l.append({p, szerokosc(*k)});
     }
     return l;
+}
+
+}  // namespace
+
+QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne) {
+    return polaKolumn(ramka, tabela, inne, SzerokoscKolumny);
+}
+
+QList<PoleKolumnyTekstu> PolaKolumnLiczb(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne) {
+    return polaKolumn(ramka, tabela, inne, CyfryKolumny);
 }
 
 int PowiazPolaZKolumnami(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne) {
     const QList<PoleKolumnyTekstu> l = PolaKolumnTekstu(ramka, tabela, inne);
     for (const PoleKolumnyTekstu& p : l) UstawDlugoscKolumny(p.pole, p.szerokosc);
+    for (const PoleKolumnyTekstu& p : PolaKolumnLiczb(ramka, tabela, inne)) UstawCyfryPola(p.pole, p.szerokosc);
     return int(l.size());
 }
 
@@ -220,18 +243,28 @@ int NajwezszaKolumnaRamek(const QString& kolumna) {
     return najwezsza;
 }
 
-QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa) {
+namespace {
+
+// The boxes of every frame of the list that the window `nazwa` has, as `pola` finds them.
+QList<PoleKolumnyTekstu> polaRamek(QWidget* okno, const QString& nazwa,
+                                   QList<PoleKolumnyTekstu> (*pola)(QWidget*, const sql::Table&, const QList<PoleKolumny>&)) {
     QList<PoleKolumnyTekstu> l;
     for (const RamkaKolumn& r : RamkiKolumn())
         if (r.okno == nazwa)
-            if (QWidget* ramka = r.ramka.isEmpty() ? okno : okno->findChild<QWidget*>(r.ramka))
-                l += PolaKolumnTekstu(ramka, r.tabela(), r.inne);
+            if (QWidget* ramka = r.ramka.isEmpty() ? okno : okno->findChild<QWidget*>(r.ramka)) l += pola(ramka, r.tabela(), r.inne);
     return l;
 }
+
+}  // namespace
+
+QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa) { return polaRamek(okno, nazwa, PolaKolumnTekstu); }
+
+QList<PoleKolumnyTekstu> PolaLiczbRamekOkna(QWidget* okno, const QString& nazwa) { return polaRamek(okno, nazwa, PolaKolumnLiczb); }
 
 int PowiazRamkiOkna(QWidget* okno, const QString& nazwa) {
     const QList<PoleKolumnyTekstu> l = PolaRamekOkna(okno, nazwa);
     for (const PoleKolumnyTekstu& p : l) UstawDlugoscKolumny(p.pole, p.szerokosc);
+    for (const PoleKolumnyTekstu& p : PolaLiczbRamekOkna(okno, nazwa)) UstawCyfryPola(p.pole, p.szerokosc);
     return int(l.size());
 }
 

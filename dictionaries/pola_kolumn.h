@@ -30,7 +30,15 @@ struct PoleKolumnyTekstu {
 // The boxes of `ramka` written to a text column of `tabela`, with its width; `inne` pairs the
 // boxes not named after their column (a pair naming no text column leaves its box out).
 QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne = {});
-// Each of them bound to its column (UstawDlugoscKolumny). Returns how many were bound.
+// The digits a whole-number column holds (a byte's 3, a short's 5, a long's 10); 0 for any
+// other column.
+int CyfryKolumny(const sql::Column& k);
+// The boxes of `ramka` written to a whole-number column of `tabela`, with its digits
+// (CyfryKolumny) as their width; `inne` as above.
+QList<PoleKolumnyTekstu> PolaKolumnLiczb(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne = {});
+// Each of them bound to its column (UstawDlugoscKolumny), and each box of a whole-number column
+// marked with its digits (UstawCyfryPola), so that a layout makes it no wider than its longest
+// number. Returns how many were bound.
 int PowiazPolaZKolumnami(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne = {});
 
 // The frames of the program's entry windows and the tables their saves write: the window (by
@@ -53,7 +61,11 @@ QString PoleKolumnyRamki(const QString& okno, const QString& ramka, const QStrin
 int NajwezszaKolumnaRamek(const QString& kolumna);
 // The boxes of every frame of the list that the window `nazwa` has (PolaKolumnTekstu).
 QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa);
-// Each of them bound to its column. Returns how many were bound.
+// The boxes of every frame of the list that the window `nazwa` has written to a whole-number
+// column (PolaKolumnLiczb).
+QList<PoleKolumnyTekstu> PolaLiczbRamekOkna(QWidget* okno, const QString& nazwa);
+// Each of them bound to its column, the boxes of whole numbers marked with their digits.
+// Returns how many were bound.
 int PowiazRamkiOkna(QWidget* okno, const QString& nazwa);
 
 }  // namespace tavrel::slowniki

@@ -23,26 +23,72 @@
 
 using namespace tavrel;
 
+namespace {
+
+// The value at most `n` characters long: a longer one ends in "…" at that width.
+QString doKolumny(const QString& t, int n) { return t.size() > n ? t.left(n - 1) + QStringLiteral("…") : t; }
+
+}  // namespace
+
+QVariantMap tavrel::PowiatZNaglowkow(const QStringList& linie, const QString& miejscowosc) {
+    static const QRegularExpression Adres(QStringLiteral("^(\\d{2}-\\d{3})\\s*(.*)$"));
+    static const QRegularExpression Ulica(QStringLiteral("(^|\\s)((ul|al|pl|os)\\.\\s*\\S.*)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression Telefon(QStringLiteral("^tel\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression Inne(QStringLiteral("^(fax|faks|e-?mail|www|nip|regon|http)\\b"), QRegularExpression::CaseInsensitiveOption);
+    QStringList nazwa, telefon;
+    QString ulica, kod, miasto;
+    // each line's parts, with the line it stands on
+    QList<std::pair<int, QString>> czesci;
+    for (int i = 0; i < linie.size(); ++i)
+        for (const QString& c : linie[i].simplified().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (!c.trimmed().isEmpty()) czesci.append({i, c.trimmed()});
+    bool ulicaZnaczona = false;
+    for (const auto& [i, c] : czesci) ulicaZnaczona |= Ulica.match(c).hasMatch();
+    for (const auto& [i, c] : czesci) {
+        if (const auto m = Adres.match(c); m.hasMatch() && kod.isEmpty()) {
+            kod = m.captured(1);
+            miasto = m.captured(2).trimmed();
+        } else if (Telefon.match(c).hasMatch()) {
+            telefon << c;
+        } else if (Inne.match(c).hasMatch()) {
+            // (a fax, an e-mail: no column of the row)
+        } else if (const auto u = Ulica.match(c); u.hasMatch() && ulica.isEmpty()) {
+            ulica = u.captured(2).trimmed();
+            if (const QString przed = c.left(u.capturedStart(2)).trimmed(); !przed.isEmpty()) nazwa << przed;
+        } else if (!ulicaZnaczona && i == 2 && ulica.isEmpty()) {
+            ulica = c;
+        } else if (i == 4 && telefon.isEmpty()) {
+            // (the last line the telephone's, "54 000 00 00" too)
+            telefon << c;
+        } else if (i < 2 || (nazwa.isEmpty() && ulica.isEmpty())) {
+            nazwa << c;
+        }
+    }
+    QVariantMap w{{QStringLiteral("NAZWA"), doKolumny(nazwa.join(u' '), 100)},
+                  {QStringLiteral("Ulica"), doKolumny(ulica, 50)},
+                  {QStringLiteral("Telefon"), doKolumny(telefon.join(QStringLiteral(", ")), 50)},
+                  {QStringLiteral("KodPocztowy"), kod},
+                  {QStringLiteral("Miasto"), doKolumny(miasto.isEmpty() ? miejscowosc.simplified() : miasto, 50)}};
+    // "Powiatowy Lekarz Weterynarii w …": the place the second line names
+    if (const QString druga = linie.value(1).simplified(); druga.startsWith(QLatin1String("w "), Qt::CaseInsensitive)) {
+        QString miejsce = druga.mid(2).split(QLatin1Char(',')).value(0).trimmed();
+        if (const auto u = Ulica.match(miejsce); u.hasMatch()) miejsce = miejsce.left(u.capturedStart(2)).trimmed();
+        w.insert(QStringLiteral("W"), doKolumny(miejsce, 50));
+    }
+    return w;
+}
+
 bool tavrel::DopiszPowiatZInstytucji(const sql::Database& baza, const QString& kod) {
     bool dopisany = false;
     baza.transaction([&] {
         if (baza.first(QStringLiteral("SELECT 1 FROM PIW WHERE IDPIW = ?"), {kod})) return;
         const auto r = baza.first(QStringLiteral("SELECT * FROM PODATNIK"));
         if (!r) return;
-        auto linia = [&](const char* k) { return r->text(QString::fromLatin1(k)).simplified(); };
-        QVariantMap w{{QStringLiteral("IDPIW"), kod},
-                      {QStringLiteral("NAZWA"), (linia("TX2") + u' ' + linia("TX3")).trimmed().left(100)},
-                      {QStringLiteral("Ulica"), linia("TX4").left(50)},
-                      {QStringLiteral("Telefon"), linia("TX6").left(50)}};
-        // "00-001 Warszawa": the postal code and the town; otherwise the user's town.
-        static const QRegularExpression adres(QStringLiteral("^(\\d{2}-\\d{3})\\s*(.*)$"));
-        const auto m = adres.match(linia("TX5"));
-        w.insert(QStringLiteral("KodPocztowy"), m.hasMatch() ? m.captured(1) : QString());
-        w.insert(QStringLiteral("Miasto"), (m.hasMatch() && !m.captured(2).isEmpty() ? m.captured(2) : linia("Miejsc")).left(50));
-        const QString drugaLinia = linia("TX3");
-        if (baza.column(QStringLiteral("PIW"), QStringLiteral("W")) &&
-            drugaLinia.startsWith(QLatin1String("w "), Qt::CaseInsensitive))
-            w.insert(QStringLiteral("W"), drugaLinia.mid(2).trimmed().left(50));
+        QStringList linie;
+        for (const char* k : {"TX2", "TX3", "TX4", "TX5", "TX6"}) linie << r->text(QString::fromLatin1(k));
+        QVariantMap w = PowiatZNaglowkow(linie, r->text(QStringLiteral("Miejsc")));
+        w.insert(QStringLiteral("IDPIW"), kod);
+        if (!baza.column(QStringLiteral("PIW"), QStringLiteral("W"))) w.remove(QStringLiteral("W"));
         baza.insert(QStringLiteral("PIW"), w);
         dopisany = true;
     });

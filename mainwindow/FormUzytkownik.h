@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <memory>
 
 namespace Ui {
@@ -33,6 +34,14 @@ namespace tavrel {
 // ("w Warszawie"). A batch of the district can then be saved without a visit to
 // "Definicje → PIW". An existing row is never changed. True when a row was added.
 bool DopiszPowiatZInstytucji(const sql::Database& baza, const QString& kod);
+// The office row's values (NAZWA, Ulica, KodPocztowy, Miasto, Telefon, W) from the five header
+// lines (`TX2` to `TX6`, top to bottom) and the user's town (`Miejsc`), wherever on the lines the
+// clerk put each part: each line read as its parts between commas, a postal code with its town
+// ("05-825 Grodzisk Mazowiecki") giving those two, a street ("ul. …", "al. …", "pl. …", "os. …",
+// also after a name on its line) the street, "tel. …" the telephone, a fax, an e-mail and the
+// like nothing, the rest the name; with no street so marked the third line's parts not read
+// otherwise. A value longer than its column ends in "…" at the column's width.
+QVariantMap PowiatZNaglowkow(const QStringList& linie, const QString& miejscowosc);
 // Whether a district code is one: exactly four digits 0-9, nothing around them. The code
 // names the district's database files and folders ("Ser1426PIW202405.mdb").
 bool KodPowiatuCyfrowy(const QString& kod);

@@ -1,9 +1,12 @@
 #include "platform/errors.h"
 #include "core/tabele.h"
 #include "support/fixture.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -90,6 +93,26 @@ private Q_SLOTS:
         WypelnijCombo(&c, b, "T", "A", "", "", "*", Filtr{"B <> ?", {"2"}});
         QCOMPARE(pozycjeListy(c), (QStringList{"*", "b", "b"}));
         QVERIFY(fx.messages.entries.isEmpty());
+    }
+    // A list its window showed while it was empty, filled later (a summary's towns after
+    // "Uzupełnij"): it asks for its longest entry, which the room beside it on its row holds.
+    void wypelnijComboShownListTakesItsLongestEntry() {
+        const auto b = baza({{"Grodzisk Mazowiecki"}, {"Lipno"}});
+        QWidget okno;
+        auto* rzad = new QHBoxLayout(&okno);
+        rzad->addWidget(new QLabel(QStringLiteral("Miejscowość:")));
+        auto* c = new QComboBox;
+        c->setObjectName(QStringLiteral("ComboMiejscowosc"));
+        c->setEditable(true);
+        rzad->addWidget(c);
+        rzad->addStretch();
+        okno.resize(700, 60);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        WypelnijCombo(c, b, "T", "A", "", "", "wszystkie");
+        QApplication::processEvents();
+        const QStringList wady = test::ListyUcietePrzyMiejscu(&okno);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
     void wypelnijComboWithoutRowsLeavesTheCombo() {
         QComboBox c;

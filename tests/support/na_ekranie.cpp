@@ -569,6 +569,121 @@ QStringList LiczbySzerszeNizWartosci(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// Whether the button is a picker: a date's "…" or an hour's button ("gg:mm").
+bool przyciskWyboru(const QAbstractButton* b) {
+    static const QRegularExpression Godzina(QStringLiteral("^gg:mm$"), QRegularExpression::CaseInsensitiveOption);
+    const QString t = NapisBezSkrotu(b->text()).trimmed();
+    return t == QLatin1String("...") || t == QStringLiteral("…") || Godzina.match(t).hasMatch();
+}
+
+// The control right before `k` on its line of its page (the nearest whose right edge lies left
+// of it and whose height holds its middle), null when none; its place on the page in `r`.
+QWidget* poprzedniWLinii(QWidget* k, QWidget* strona, QWidget* okno, QRect* r) {
+    const QRect rk(k->mapTo(strona, QPoint(0, 0)), k->size());
+    QWidget* przed = nullptr;
+    for (QWidget* s : strona->findChildren<QWidget*>()) {
+        if (s == k || s->window() != okno || !s->isVisibleTo(okno) || qobject_cast<QComboBox*>(s->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(s->parentWidget()) || stronaKontrolki(s, okno) != strona)
+            continue;
+        if (!(qobject_cast<QLineEdit*>(s) || qobject_cast<QComboBox*>(s) || qobject_cast<QAbstractButton*>(s) || qobject_cast<QLabel*>(s) ||
+              qobject_cast<QAbstractSpinBox*>(s)))
+            continue;
+        const QRect rs(s->mapTo(strona, QPoint(0, 0)), s->size());
+        if (rs.right() >= rk.left() || rs.top() > rk.center().y() || rs.bottom() < rk.center().y()) continue;
+        if (!przed || rs.right() > r->right()) {
+            przed = s;
+            *r = rs;
+        }
+    }
+    return przed;
+}
+
+}  // namespace
+
+QStringList WyboryDalekoOdPol(QWidget* okno) {
+    QStringList w;
+    for (QAbstractButton* b : okno->findChildren<QAbstractButton*>()) {
+        if (b->window() != okno || !b->isVisibleTo(okno) || !przyciskWyboru(b)) continue;
+        QWidget* strona = stronaKontrolki(b, okno);
+        QRect rp;
+        QWidget* pole = poprzedniWLinii(b, strona, okno, &rp);
+        if (!pole || !(qobject_cast<QLineEdit*>(pole) || qobject_cast<QComboBox*>(pole))) continue;
+        const int odstep = b->mapTo(strona, QPoint(0, 0)).x() - rp.right() - 1;
+        if (odstep > PrzyciskObokPola)
+            w << QStringLiteral("%1 stands %2 px right of the box it fills, %3 %4 px wide").arg(opis(b)).arg(odstep).arg(opis(pole)).arg(pole->width());
+        if (auto* e = qobject_cast<QLineEdit*>(pole); e && e->text().isEmpty() && !e->placeholderText().isEmpty() &&
+                                                       szerokoscTekstu(e, e->placeholderText()) > e->width())
+            w << QStringLiteral("%1 %2 px cuts its placeholder \"%3\" (%4 px)")
+                     .arg(opis(e))
+                     .arg(e->width())
+                     .arg(e->placeholderText())
+                     .arg(szerokoscTekstu(e, e->placeholderText()));
+    }
+    return w;
+}
+
+namespace {
+
+// The digits of a number column the box is bound to by its window's frames (0: none).
+int cyfrKolumny(const QWidget* k) {
+    static QHash<QString, QHash<QString, int>> znane;
+    QWidget* okno = k->window();
+    auto it = znane.find(okno->objectName());
+    if (it == znane.end()) {
+        QHash<QString, int> cyfry;
+        for (const slowniki::PoleKolumnyTekstu& p : slowniki::PolaLiczbRamekOkna(okno, okno->objectName()))
+            cyfry.insert(p.pole->objectName(), p.szerokosc);
+        it = znane.insert(okno->objectName(), cyfry);
+    }
+    return it->value(k->objectName());
+}
+
+}  // namespace
+
+QStringList DlugosciRozciagniete(QWidget* okno) {
+    QStringList w;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || !k->parentWidget() || qobject_cast<QComboBox*>(k->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(k->parentWidget()) || !WUkladzie(k->parentWidget()->layout(), k))
+            continue;
+        int najdluzsza = 0;
+        QString co;
+        if (auto* e = qobject_cast<QLineEdit*>(k)) {
+            // (a box of a date, an hour, a mask or of a few digits: LiczbySzerszeNizWartosci)
+            if (!e->inputMask().isEmpty() || PoleDaty(e) || !WzorPola(e).isEmpty()) continue;
+            const int znakow = znakowPola(e);
+            if (const int cyfr = cyfrKolumny(e); cyfr > 0 && !e->isReadOnly() && (znakow <= 0 || znakow >= 32767)) {
+                najdluzsza = szerokoscLiczby(e, cyfr);
+                co = QStringLiteral("a number of %1 digits").arg(cyfr);
+            } else {
+                continue;
+            }
+        } else if (auto* c = qobject_cast<QComboBox*>(k)) {
+            // a list of numbers (the years)
+            static const QRegularExpression Liczba(QStringLiteral("^\\d{1,15}$"));
+            if (c->count() == 0) continue;
+            int cyfr = 0;
+            for (int i = 0; i < c->count() && cyfr >= 0; ++i)
+                cyfr = Liczba.match(c->itemText(i)).hasMatch() ? std::max<int>(cyfr, c->itemText(i).size()) : -1;
+            if (cyfr <= 0) continue;
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.editable = c->isEditable();
+            const QFontMetrics fm = c->fontMetrics();
+            najdluzsza = c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(fm.horizontalAdvance(QString(cyfr, QLatin1Char('0'))), fm.height()), c).width() +
+                         3 * fm.horizontalAdvance(QLatin1Char('W'));
+            co = QStringLiteral("numbers of %1 digits").arg(cyfr);
+        } else {
+            continue;
+        }
+        if (k->width() > std::max(najdluzsza, k->sizeHint().width()))
+            w << QStringLiteral("%1 %2 px wide holds %3 (%4 px)").arg(opis(k)).arg(k->width()).arg(co).arg(najdluzsza);
+    }
+    return w;
+}
+
 QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno) {
     QHash<QWidget*, int> s;
     for (const auto& [k, wartosc] : polaLiczb(okno)) s.insert(k, k->width());
@@ -1131,17 +1246,30 @@ int brakDlaWpisu(QComboBox* c, const QString& wpis) {
 // holds every control of it at the width it asks for, so that the layout gives each its wish
 // (a list its longest entry). A list placed by hand: the room right of it, up to the next
 // control beside it or its panel's edge, holds the list so much wider, a spacing to spare.
+// The right edge of the room right of the list on its line of its panel: up to the next
+// control beside it, or the panel's inside (less its layout's margin, `zMarginesem`).
+int prawaMiejscaObok(const QComboBox* c, bool zMarginesem) {
+    const QWidget* rodzic = c->parentWidget();
+    const QRect r = c->geometry();
+    int prawa = rodzic->contentsRect().right();
+    if (const QLayout* l = rodzic->layout(); l && zMarginesem) prawa -= l->contentsMargins().right();
+    for (const QWidget* s : rodzic->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (s != c && !s->isWindow() && s->isVisibleTo(rodzic) && s->x() > r.left() && s->geometry().top() <= r.bottom() &&
+            s->geometry().bottom() >= r.top())
+            prawa = std::min(prawa, s->x() - 1);
+    return prawa;
+}
+
+// Whether the list is a grid's editor (the grid's business).
+bool edytorSiatki(const QComboBox* c, const QWidget* okno) {
+    for (const QWidget* p = c->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p)) return true;
+    return false;
+}
+
 bool miejsceNaListe(const QComboBox* c, int o) {
     const QWidget* rodzic = c->parentWidget();
-    if (!wUkladzie(rodzic->layout(), c)) {
-        const QRect r = c->geometry();
-        int prawa = rodzic->contentsRect().right();
-        for (const QWidget* s : rodzic->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (s != c && !s->isWindow() && s->isVisibleTo(rodzic) && s->x() > r.left() && s->geometry().top() <= r.bottom() &&
-                s->geometry().bottom() >= r.top())
-                prawa = std::min(prawa, s->x() - 1);
-        return r.right() + o + 6 <= prawa;
-    }
+    if (!wUkladzie(rodzic->layout(), c)) return c->geometry().right() + o + 6 <= prawaMiejscaObok(c, false);
     // the region: up to the window, a scroll area's page or a panel no layout places
     const QWidget* obszar = rodzic;
     while (!obszar->isWindow() && obszar->parentWidget() && wUkladzie(obszar->parentWidget()->layout(), obszar) &&
@@ -1156,12 +1284,8 @@ bool miejsceNaListe(const QComboBox* c, int o) {
 QStringList ListyBezNajdluzszegoWpisu(QWidget* okno) {
     QStringList w;
     for (QComboBox* c : okno->findChildren<QComboBox*>()) {
-        if (!c->isVisibleTo(okno) || c->count() == 0 || !c->isEnabled() || c->window() != okno) continue;
-        // a grid's editor is the grid's business
-        bool wSiatce = false;
-        for (const QWidget* p = c->parentWidget(); p && p != okno && !wSiatce; p = p->parentWidget())
-            wSiatce = qobject_cast<const QAbstractItemView*>(p);
-        if (wSiatce) continue;
+        // (a grid's editor is the grid's business)
+        if (!c->isVisibleTo(okno) || c->count() == 0 || !c->isEnabled() || c->window() != okno || edytorSiatki(c, okno)) continue;
         int indeks = 0;
         const QString wpis = najdluzszyWpis(c, &indeks);
         if (wpis.isEmpty()) continue;
@@ -1193,6 +1317,26 @@ QStringList ListyBezNajdluzszegoWpisu(QWidget* okno) {
             if (c->isEditable() && c->currentText() != bylTekst) c->setEditText(bylTekst);
         }
         if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus()) e->setCursorPosition(0);
+    }
+    return w;
+}
+
+QStringList ListyUcietePrzyMiejscu(QWidget* okno) {
+    QStringList w;
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(okno) || c->count() == 0 || !c->isEnabled() || c->window() != okno || edytorSiatki(c, okno)) continue;
+        const QString wpis = najdluzszyWpis(c);
+        const int brak = wpis.isEmpty() ? 0 : brakDlaWpisu(c, wpis);
+        if (brak == 0) continue;
+        const QRect r = c->geometry();
+        const int prawa = prawaMiejscaObok(c, true);
+        if (r.right() + brak + 6 <= prawa)
+            w << QStringLiteral("%1 %2 px cuts its longest entry \"%3\" (%4 px more) with %5 px free beside it")
+                     .arg(c->objectName())
+                     .arg(c->width())
+                     .arg(wpis)
+                     .arg(brak)
+                     .arg(prawa - r.right());
     }
     return w;
 }

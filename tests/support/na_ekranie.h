@@ -112,6 +112,25 @@ QStringList UcieteMieszczace(QWidget* okno);
 // whole date, hour or form, a few letters to spare) and than a box asks to be: stretched by
 // its layout, the room its window gains taken from the names beside it; one line each.
 QStringList LiczbySzerszeNizWartosci(QWidget* okno);
+// Each visible picker button of the window (a date's "…", an hour's "gg:mm") standing more
+// than a few pixels (PrzyciskObokPola) right of the box it fills (the nearest box left of it on
+// its line, nothing between), and each such box narrower than its placeholder while empty
+// ("gg:…" of "gg:mm"); one line each.
+QStringList WyboryDalekoOdPol(QWidget* okno);
+constexpr int PrzyciskObokPola = 10;
+
+// Each visible box of the window a layout places holding numbers wider than its longest value
+// with its margins (a box the clerk types into bound to a whole-number column, its digits;
+// a list of numbers, the years, its longest entry) and than a box asks to be: stretched by its
+// layout across room it cannot use (a box of a few characters: LiczbySzerszeNizWartosci); one
+// line each.
+QStringList DlugosciRozciagniete(QWidget* okno);
+
+// Each visible, enabled list of the window narrower than its longest entry while the room right
+// of it on its line (up to the next control beside it, or its panel's inside) holds it so much
+// wider: a list cut where the window has the room; one line each.
+QStringList ListyUcietePrzyMiejscu(QWidget* okno);
+
 // The width of each visible line box of a number, a code, a date or an hour of the window, and each such box wider
 // now than `byly` had it (the window dragged larger or maximised since): widened with its
 // window, whoever places it; one line each.

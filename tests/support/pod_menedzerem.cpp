@@ -184,6 +184,9 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     // every box as wide as its values where the manager's size gives room, a status beside its
     // box, a cut label with its whole text as its tooltip
     w << LiczbySzerszeNizWartosci(okno) << NazwyBezMiejsca(okno) << StatusyOdPol(okno) << NapisyUcieteBezPodpowiedzi(okno);
+    // every picker beside the box it fills, no box of a known length stretched beyond its
+    // longest value, no list cut beside room it could take
+    w << WyboryDalekoOdPol(okno) << DlugosciRozciagniete(okno) << ListyUcietePrzyMiejscu(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

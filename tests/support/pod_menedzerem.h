@@ -61,8 +61,9 @@ QString OknoDoRekiUrzednika(QWidget* okno);
 // (PodpisyRamkiWyrownaneRoznie), a box moved while another is typed into
 // (PolaPrzesuwanePrzyPisaniu), a box wider than its values or a name short of room
 // (LiczbySzerszeNizWartosci, NazwyBezMiejsca), a status apart from its box (StatusyOdPol), a
-// label or a group's title cut without its tooltip (NapisyUcieteBezPodpowiedzi); each line
-// headed by `stan`.
+// label or a group's title cut without its tooltip (NapisyUcieteBezPodpowiedzi), a picker away
+// from its box (WyboryDalekoOdPol), a box of numbers stretched (DlugosciRozciagniete), a list
+// cut beside free room (ListyUcietePrzyMiejscu); each line headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the

@@ -234,7 +234,7 @@ QStringList WadyRozmiaru(QWidget* okno) {
     w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno)
       << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << ListyBezWiersza(okno)
       << WyboryOdPrzyciskow(okno) << LiczbySzerszeNizWartosci(okno) << NapisyUcieteBezPodpowiedzi(okno) << PaskiBezPrzewijania(okno)
-      << RamkiListyNadInnymi(okno);
+      << RamkiListyNadInnymi(okno) << WyboryDalekoOdPol(okno) << DlugosciRozciagniete(okno) << ListyUcietePrzyMiejscu(okno);
     return w;
 }
 

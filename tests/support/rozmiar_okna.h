@@ -53,7 +53,9 @@ QStringList WyboryOdPrzyciskow(QWidget* okno);
 // its button (WyboryOdPrzyciskow), a box of a number or a code stretched beyond its longest
 // value (LiczbySzerszeNizWartosci), a label cut without its whole text as its tooltip
 // (NapisyUcieteBezPodpowiedzi), a multi-line box's scroll bar with nothing to scroll
-// (PaskiBezPrzewijania). One line each.
+// (PaskiBezPrzewijania), a picker away from its box (WyboryDalekoOdPol), a box of a known length
+// stretched beyond its longest value (DlugosciRozciagniete), a list cut beside the room it could
+// take (ListyUcietePrzyMiejscu). One line each.
 QStringList WadyRozmiaru(QWidget* okno);
 
 // Each empty band across the window (on its own page, not a page it scrolls) higher than

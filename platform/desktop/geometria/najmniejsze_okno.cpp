@@ -65,6 +65,19 @@ bool WUkladzie(const QLayout* l, const QWidget* w) {
     return false;
 }
 
+QLayout* UkladZ(QLayout* l, const QWidget* w) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w) return l;
+        if (QLayout* u = UkladZ(it->layout(), w)) return u;
+    }
+    return nullptr;
+}
+
+void OznaczRosnacyWWierszu(QWidget* pole) { pole->setProperty("tavrel_rosnacy_w_wierszu", true); }
+
+bool RosnacyWWierszu(const QWidget* pole) { return pole->property("tavrel_rosnacy_w_wierszu").toBool(); }
+
 namespace {
 
 // What kind of control a widget is, as the checks below ask it (one lookup of its class

@@ -17,6 +17,13 @@ namespace tavrel {
 
 // Whether a layout of `l` (or one it holds) places `w`.
 bool WUkladzie(const QLayout* l, const QWidget* w);
+// The layout among `l` and those it holds that places `w` as one of its items; null for none.
+QLayout* UkladZ(QLayout* l, const QWidget* w);
+// The box marked as one its row widens up to its largest width (the boxes' own room decides it,
+// pola/szerokosc_liczby.h), and whether it is: no alignment holds it at the width it asks for,
+// as a box narrower than its cell is held beside its caption (PolaPrzyNapisach, proporcje.h).
+void OznaczRosnacyWWierszu(QWidget* pole);
+bool RosnacyWWierszu(const QWidget* pole);
 
 // The least height a list of rows shows any of them at: its headings, a row and the scroll bar
 // under them (a list lower than that is whole for no window).

@@ -1,4 +1,5 @@
 #include "platform/desktop/geometria/proporcje.h"
+#include "platform/desktop/geometria/najmniejsze_okno.h"
 
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
@@ -22,16 +23,6 @@
 namespace tavrel {
 
 namespace {
-
-// The layout among `l` and those it holds that places `w` as one of its items.
-QLayout* ukladZ(QLayout* l, const QWidget* w) {
-    for (int i = 0; l && i < l->count(); ++i) {
-        QLayoutItem* it = l->itemAt(i);
-        if (it->widget() == w) return l;
-        if (QLayout* w2 = ukladZ(it->layout(), w)) return w2;
-    }
-    return nullptr;
-}
 
 // The boxes a caption names.
 bool nazwanyPodpisem(const QWidget* k) {
@@ -86,7 +77,7 @@ void PrzyciskiZMarginesami(QWidget* w) {
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
         QWidget* rodzic = b->parentWidget();
         if (b->isWindow() || b->text().isEmpty() || MalyPrzycisk(b) || b->objectName().startsWith(QLatin1String("qt_")) || !rodzic ||
-            !ukladZ(rodzic->layout(), b))
+            !UkladZ(rodzic->layout(), b))
             continue;
         const int trzeba = NajwezszyPrzycisk(b);
         if (b->sizeHint().width() >= trzeba || b->minimumWidth() >= trzeba) continue;
@@ -161,7 +152,7 @@ void PrzyciskiWedlugNapisow(QWidget* w) {
         if (b->isWindow() || b->text().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")) || !rodzic ||
             b->maximumWidth() < QWIDGETSIZE_MAX)
             continue;
-        QLayout* l = ukladZ(rodzic->layout(), b);
+        QLayout* l = UkladZ(rodzic->layout(), b);
         QSizePolicy p = b->sizePolicy();
         if (!l) continue;
         // a button of a sign alone ("...", "="): no wider than its sign needs, however wide the
@@ -212,7 +203,7 @@ void PrzyciskiRowno(QWidget* w) {
                 QSizePolicy p = b->sizePolicy();
                 p.setHorizontalPolicy(QSizePolicy::Preferred);
                 b->setSizePolicy(p);
-                if (auto* siatka = qobject_cast<QGridLayout*>(ukladZ(l, b)))
+                if (auto* siatka = qobject_cast<QGridLayout*>(UkladZ(l, b)))
                     siatka->setAlignment(b, siatka->itemAt(siatka->indexOf(b))->alignment() & Qt::AlignVertical_Mask);
             }
         }
@@ -230,7 +221,7 @@ void PrzyciskiRowno(QWidget* w) {
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
         QWidget* rodzic = b->parentWidget();
         if (b->window() != w || b->text().isEmpty() || b->text().contains(QLatin1Char('\n')) || MalyPrzycisk(b) ||
-            b->objectName().startsWith(QLatin1String("qt_")) || !rodzic || !ukladZ(rodzic->layout(), b))
+            b->objectName().startsWith(QLatin1String("qt_")) || !rodzic || !UkladZ(rodzic->layout(), b))
             continue;
         okna << b;
         wys = std::max({wys, b->sizeHint().height(), b->minimumHeight()});
@@ -270,7 +261,7 @@ void UwagiDoKoncaWiersza(QWidget* w) {
     for (QWidget* k : w->findChildren<QWidget*>()) {
         QWidget* rodzic = k->parentWidget();
         if (!(qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k)) || k->isWindow() || !rodzic) continue;
-        auto* siatka = qobject_cast<QGridLayout*>(ukladZ(rodzic->layout(), k));
+        auto* siatka = qobject_cast<QGridLayout*>(UkladZ(rodzic->layout(), k));
         if (!siatka) continue;
         int wiersz = 0, kolumna = 0, wierszy = 0, kolumn = 0;
         siatka->getItemPosition(siatka->indexOf(k), &wiersz, &kolumna, &wierszy, &kolumn);
@@ -289,8 +280,10 @@ void UwagiDoKoncaWiersza(QWidget* w) {
 void PolaPrzyNapisach(QWidget* w) {
     for (QWidget* k : w->findChildren<QWidget*>()) {
         QWidget* rodzic = k->parentWidget();
-        if (!nazwanyPodpisem(k) || k->isWindow() || !rodzic || k->maximumWidth() >= QWIDGETSIZE_MAX || qobject_cast<QComboBox*>(rodzic)) continue;
-        QLayout* l = ukladZ(rodzic->layout(), k);
+        if (!nazwanyPodpisem(k) || k->isWindow() || !rodzic || k->maximumWidth() >= QWIDGETSIZE_MAX || qobject_cast<QComboBox*>(rodzic) ||
+            RosnacyWWierszu(k))
+            continue;
+        QLayout* l = UkladZ(rodzic->layout(), k);
         const int i = l ? l->indexOf(k) : -1;
         QLayoutItem* it = i >= 0 ? l->itemAt(i) : nullptr;
         if (it && !(it->alignment() & Qt::AlignHorizontal_Mask)) l->setAlignment(k, (it->alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft);
@@ -313,7 +306,7 @@ void NapisyPrzyPolach(QWidget* w) {
         // in a grid, a box in the cell right after it: its caption, whatever widths the grid
         // gives the two later (a caption broken over lines too, its lines ending by the box)
         // (the cells left empty between them its own too)
-        auto* siatka = qobject_cast<QGridLayout*>(ukladZ(panel->layout(), l));
+        auto* siatka = qobject_cast<QGridLayout*>(UkladZ(panel->layout(), l));
         if (l->wordWrap() && !siatka) continue;
         if (siatka) {
             int wiersz = 0, kolumna = 0, wierszy = 0, kolumn = 0;
@@ -321,7 +314,12 @@ void NapisyPrzyPolach(QWidget* w) {
             int k = kolumna + kolumn;
             while (k < siatka->columnCount() && !siatka->itemAtPosition(wiersz, k)) ++k;
             QLayoutItem* nastepny = k < siatka->columnCount() ? siatka->itemAtPosition(wiersz, k) : nullptr;
-            if (nastepny && nastepny->widget() && nazwanyPodpisem(nastepny->widget())) {
+            // (a box standing in a row of its own over its cells, with its picker: the row's first)
+            QWidget* pole = nastepny ? nastepny->widget() : nullptr;
+            if (QLayout* rzad = nastepny ? nastepny->layout() : nullptr; rzad && rzad->count() > 0 && rzad->itemAt(0)->widget() &&
+                                                                       RosnacyWWierszu(rzad->itemAt(0)->widget()))
+                pole = rzad->itemAt(0)->widget();
+            if (pole && nazwanyPodpisem(pole)) {
                 const Qt::Alignment prawo = (a & Qt::AlignVertical_Mask) | Qt::AlignRight;
                 l->setAlignment(prawo);
                 if (k > kolumna + kolumn && wierszy == 1) {
@@ -377,7 +375,7 @@ void PodpisyKolumnyJednako(QWidget* w) {
                 return wKolumnie(q) && q.l != p.l && (q.l->alignment() & Qt::AlignRight);
             });
             if (!doPrawej || (p.l->alignment() & Qt::AlignRight)) continue;
-            const bool wUkladzie = ukladZ(p.l->parentWidget()->layout(), p.l);
+            const bool wUkladzie = UkladZ(p.l->parentWidget()->layout(), p.l);
             // (a caption its window places far from its box reaches to it, the room between
             // being free: nothing stands nearer its box on its line)
             if (p.przerwa > Odstep && wUkladzie) continue;
@@ -400,7 +398,7 @@ void NapisCaly(QWidget* k) {
     const bool przelacznik = qobject_cast<QCheckBox*>(k) || qobject_cast<QRadioButton*>(k);
     auto* przycisk = qobject_cast<QPushButton*>(k);
     if (!panel || k->isWindow() || !(przelacznik || l || przycisk) || k->objectName().startsWith(QLatin1String("qt_")) ||
-        ukladZ(panel->layout(), k))
+        UkladZ(panel->layout(), k))
         return;
     if (l && (l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() || (l->alignment() & (Qt::AlignRight | Qt::AlignHCenter))))
         return;

@@ -17,6 +17,7 @@ namespace {
 
 const char* const Dlugosc = "tavrel_dlugosc_kolumny";
 const char* const Podpis = "tavrel_podpis_kolumny";
+const char* const Cyfry = "tavrel_cyfry_kolumny";
 
 // The box that is bound: an editable list for its line, else the box itself.
 const QWidget* pudelko(const QWidget* pole) {
@@ -65,6 +66,14 @@ bool RegulaDlugosci(const QValidator* regula) {
 
 std::optional<int> DlugoscKolumny(const QWidget* pole) {
     const QVariant d = pudelko(pole) ? pudelko(pole)->property(Dlugosc) : QVariant();
+    if (!d.isValid()) return std::nullopt;
+    return d.toInt();
+}
+
+void UstawCyfryPola(QWidget* pole, int cyfr) { pole->setProperty(Cyfry, cyfr); }
+
+std::optional<int> CyfryPola(const QWidget* pole) {
+    const QVariant d = pudelko(pole) ? pudelko(pole)->property(Cyfry) : QVariant();
     if (!d.isValid()) return std::nullopt;
     return d.toInt();
 }

@@ -20,6 +20,12 @@ namespace tavrel {
 void UstawDlugoscKolumny(QWidget* pole, int dlugosc, const QString& podpis = {});
 // The column's width the box is bound to; nullopt when it is bound to none.
 std::optional<int> DlugoscKolumny(const QWidget* pole);
+// Marks `pole` as a box of a whole-number column of `cyfr` digits: it holds no longer value, so
+// that a layout makes it no wider than that (SzerokoscLiczby, szerokosc_liczby.h); typing is
+// left to the box's own rules.
+void UstawCyfryPola(QWidget* pole, int cyfr);
+// The digits of the whole-number column the box is bound to; nullopt when it is bound to none.
+std::optional<int> CyfryPola(const QWidget* pole);
 // The length typing into the line box may reach: its own maxLength, no more than its
 // column's (32767: no limit).
 int DlugoscPola(const QLineEdit* pole);

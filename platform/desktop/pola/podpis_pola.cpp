@@ -1,4 +1,6 @@
 #include "platform/desktop/pola/podpis_pola.h"
+
+#include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/okna/widzety.h"
 
 #include "platform/desktop/pola/oznaczenie_pola.h"
@@ -63,14 +65,32 @@ QLayout* ukladPola(const QWidget* pole) {
     return trzymajacy(rodzic->layout());
 }
 
+// The grid placing the box, and the index of its item there: the box's own, or that of the
+// row of its own it stands in over the grid's cells (with its picker beside it, wierszPola in
+// szerokosc_liczby.cpp); null when no grid places it.
+QGridLayout* siatkaPola(const QWidget* pole, QLayout* l, int* indeks) {
+    if (auto* g = qobject_cast<QGridLayout*>(l)) {
+        *indeks = g->indexOf(const_cast<QWidget*>(pole));
+        return g;
+    }
+    auto* g = l && RosnacyWWierszu(pole) ? qobject_cast<QGridLayout*>(l->parent()) : nullptr;
+    for (int j = 0; g && j < g->count(); ++j)
+        if (g->itemAt(j)->layout() == l) {
+            *indeks = j;
+            return g;
+        }
+    return nullptr;
+}
+
 // The label on the box's line of a grid or form, before it.
 QLabel* wUkladzie(const QWidget* pole) {
     QLayout* l = ukladPola(pole);
     if (!l) return nullptr;
     const int i = l->indexOf(const_cast<QWidget*>(pole));
-    if (auto* g = qobject_cast<QGridLayout*>(l)) {
+    int wSiatce = -1;
+    if (QGridLayout* g = siatkaPola(pole, l, &wSiatce)) {
         int w = 0, k = 0, rw = 0, rk = 0;
-        g->getItemPosition(i, &w, &k, &rw, &rk);
+        g->getItemPosition(wSiatce, &w, &k, &rw, &rk);
         for (int kol = k - 1; kol >= 0; --kol)
             if (QLayoutItem* it = g->itemAtPosition(w, kol))
                 if (auto* e = qobject_cast<QLabel*>(it->widget())) return e;
@@ -111,10 +131,11 @@ QLabel* podpisObok(const QWidget* pole) {
 // grid, a label of that column alone above the box, when the box's line has its own label
 // on its left.
 QString naglowekKolumny(const QWidget* pole, const QLabel* etykieta) {
-    auto* g = qobject_cast<QGridLayout*>(ukladPola(pole));
+    int indeks = -1;
+    QGridLayout* g = siatkaPola(pole, ukladPola(pole), &indeks);
     if (!g || !etykieta) return {};
     int w = 0, k = 0, rw = 0, rk = 0;
-    g->getItemPosition(g->indexOf(const_cast<QWidget*>(pole)), &w, &k, &rw, &rk);
+    g->getItemPosition(indeks, &w, &k, &rw, &rk);
     const int e = g->indexOf(const_cast<QLabel*>(etykieta));
     if (e < 0) return {};
     int we = 0, ke = 0, rwe = 0, rke = 0;

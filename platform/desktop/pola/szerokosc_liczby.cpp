@@ -6,9 +6,13 @@
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -33,14 +37,18 @@ int szerokoscTekstu(const QWidget* pole, const QString& tekst) {
     return c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(fm.horizontalAdvance(tekst), fm.height()), c).width();
 }
 
-// The characters the box takes: its own limit, no more than its column's; 0 for a box that
-// is no number's (read only, masked: its form tells its width).
+// The characters the box takes: its own limit, no more than its column's (a whole-number
+// column's digits where it sets none); 0 for a box that is no number's (read only, masked: its
+// form tells its width).
 int znakowPola(const QWidget* pole) {
     const auto* c = qobject_cast<const QComboBox*>(pole);
     const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(pole);
     if (!e || e->isReadOnly() || !e->inputMask().isEmpty()) return 0;
+    const QWidget* pudelko = c ? static_cast<const QWidget*>(c) : e;
+    const auto cyfr = CyfryPola(pudelko);
     int znakow = e->maxLength();
-    if (const auto d = DlugoscKolumny(c ? static_cast<const QWidget*>(c) : e)) znakow = std::min(znakow, *d);
+    if (const auto d = DlugoscKolumny(pudelko)) znakow = std::min(znakow, *d);
+    if (cyfr && znakow >= 32767) znakow = *cyfr;
     return znakow;
 }
 
@@ -50,7 +58,9 @@ int SzerokoscLiczby(const QWidget* pole) {
     // a box of a fixed form: a date's (masked or not), an hour's, a mask's (a postal code)
     if (auto* e = qobject_cast<const QLineEdit*>(pole)) {
         const QString wzor = WzorPola(e);
-        const int forma = wzor.isEmpty() ? 0 : SzerokoscTekstuPola(e, wzor);
+        int forma = wzor.isEmpty() ? 0 : SzerokoscTekstuPola(e, wzor);
+        // (its placeholder, "gg:mm", read whole while it is empty)
+        if (forma > 0 && !e->placeholderText().isEmpty()) forma = std::max(forma, SzerokoscTekstuPola(e, e->placeholderText()));
         if (PoleNaDate(e)) return std::max(forma, SzerokoscDaty(e));
         if (forma > 0) return forma;
     }
@@ -116,6 +126,72 @@ int najszerszaNazwa(const QWidget* pole) {
     return szerokoscTekstu(c, QString(*d, QLatin1Char('n'))) + 8;
 }
 
+// The list's entries are all numbers (the years): the digits of the longest; 0 otherwise.
+int cyfryListy(const QComboBox* c) {
+    int cyfr = 0;
+    for (int i = 0; i < c->count(); ++i) {
+        const QString t = c->itemText(i);
+        if (t.isEmpty() || t.size() > ZnakowLiczby || !std::all_of(t.cbegin(), t.cend(), [](QChar z) { return z.isDigit(); })) return 0;
+        cyfr = std::max(cyfr, int(t.size()));
+    }
+    return cyfr;
+}
+
+// What stands in the grid's cell right after the box's and goes with it: its picker's button (a
+// date's "…", an hour's "gg:mm") or a label ending its line, a unit ("N", "zł") or a status
+// ("Brak identyfikacji!", an office's name beside its code); null for none.
+QWidget* obokPola(QGridLayout* g, int w, int k) {
+    QLayoutItem* obok = g->itemAtPosition(w, k);
+    QWidget* b = obok ? obok->widget() : nullptr;
+    if (!b) return nullptr;
+    int bw = 0, bk = 0, brw = 0, brk = 0;
+    g->getItemPosition(g->indexOf(b), &bw, &bk, &brw, &brk);
+    if (bw != w || bk != k || brw != 1) return nullptr;
+    // (a picker: a date's "…", an hour's "gg:mm"; another button, a look-up's, keeps its cell)
+    if (auto* p = qobject_cast<QAbstractButton*>(b); p && (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b))) {
+        const QString t = p->text().remove(u'&').trimmed();
+        return t == QLatin1String("...") || t == QStringLiteral("…") || t.compare(QLatin1String("gg:mm"), Qt::CaseInsensitive) == 0 ? b : nullptr;
+    }
+    auto* l = qobject_cast<QLabel*>(b);
+    // (a unit or a status the window fills, not a caption's colon nor lines of its own)
+    if (!l || l->text().trimmed().endsWith(u':') || l->wordWrap()) return nullptr;
+    for (int c = k + brk; c < g->columnCount(); ++c)
+        if (g->itemAtPosition(w, c)) return nullptr;
+    return b;
+}
+
+// A box a grid places no wider than its longest value (narrower than its cell may be) stands
+// with what goes with it (obokPola) in a row of their own over their cells, the box widening
+// up to that width, the room beyond left at the row's end (or to its label): its picker, its
+// unit or its status beside it, whatever width the grid gives the column.
+void wierszPola(QWidget* pole) {
+    auto* g = qobject_cast<QGridLayout*>(UkladZ(pole->parentWidget()->layout(), pole));
+    if (!g || pole->maximumWidth() >= QWIDGETSIZE_MAX) return;
+    int w = 0, k = 0, rw = 0, rk = 0;
+    g->getItemPosition(g->indexOf(pole), &w, &k, &rw, &rk);
+    QWidget* obok = rw == 1 ? obokPola(g, w, k + rk) : nullptr;
+    // (a box alone stays in its cell, held by its caption: PolaPrzyNapisach)
+    if (!obok) return;
+    int bw = 0, bk = 0, brw = 0, brk = 0;
+    g->getItemPosition(g->indexOf(obok), &bw, &bk, &brw, &brk);
+    g->removeWidget(pole);
+    g->removeWidget(obok);
+    auto* rzad = new QHBoxLayout;
+    rzad->setContentsMargins(0, 0, 0, 0);
+    if (const int o = g->horizontalSpacing(); o >= 0) rzad->setSpacing(o);
+    rzad->addWidget(pole, 1);
+    // (a label takes the rest of the row, its text right after the box; else the room is left
+    // at the row's end)
+    if (qobject_cast<QLabel*>(obok)) {
+        rzad->addWidget(obok, 1);
+    } else {
+        rzad->addWidget(obok);
+        rzad->addStretch(0);
+    }
+    OznaczRosnacyWWierszu(pole);
+    g->addLayout(rzad, w, k, rw, rk + brk);
+}
+
 }  // namespace
 
 void LiczbyWedlugWartosci(QWidget* w) {
@@ -124,8 +200,13 @@ void LiczbyWedlugWartosci(QWidget* w) {
         QWidget* rodzic = k->parentWidget();
         if (k->isWindow() || !rodzic || qobject_cast<QComboBox*>(rodzic) || qobject_cast<QAbstractSpinBox*>(rodzic)) continue;
         // (a list is as wide as its entries, which its window may fill later: a placement
-        // widening it goes no further than its column)
-        if (qobject_cast<QComboBox*>(k)) OznaczNajszerszy(k, najszerszaNazwa(k));
+        // widening it goes no further than its column; a list of numbers, the years, no
+        // wider than its longest)
+        if (auto* c = qobject_cast<QComboBox*>(k)) {
+            OznaczNajszerszy(k, najszerszaNazwa(k));
+            if (const int cyfr = cyfryListy(c); cyfr > 0 && WUkladzie(rodzic->layout(), k) && k->maximumWidth() >= QWIDGETSIZE_MAX)
+                k->setMaximumWidth(std::max(k->minimumWidth(), szerokoscTekstu(k, QString(cyfr + 1, QLatin1Char('0')))));
+        }
         if (!qobject_cast<QLineEdit*>(k)) continue;
         const int szer = SzerokoscLiczby(k);
         if (szer <= 0) {
@@ -134,9 +215,14 @@ void LiczbyWedlugWartosci(QWidget* w) {
         }
         // (a box its window places itself keeps the width it was drawn: no rule widens it)
         OznaczLiczbe(k);
-        if (!WUkladzie(rodzic->layout(), k) || (k->minimumWidth() > 0 && k->minimumWidth() == k->maximumWidth())) continue;
+        if (!WUkladzie(rodzic->layout(), k)) continue;
+        if (k->minimumWidth() > 0 && k->minimumWidth() == k->maximumWidth()) {
+            wierszPola(k);
+            continue;
+        }
         k->setMaximumWidth(std::max(szer, k->minimumWidth()));
         k->setMinimumWidth(std::max(k->minimumWidth(), std::min(szer, najmniejszaLiczby(k))));
+        wierszPola(k);
         if (QBoxLayout* r = rzadZ(rodzic->layout(), k); r && !rzedy.contains(r)) rzedy << r;
     }
     // a row of such boxes and their captions ("14 / 1426 / 1") stays together at its start,

@@ -16,10 +16,11 @@ constexpr int ZnakowLiczby = 15;
 
 // The width the box (a line box or a typed list) needs for its longest value: a date box's
 // (PoleNaDate, pole_daty.h) a whole date, an hour box's (PoleGodziny, pole_godziny.h) and a
-// masked box's its whole form (WzorPola); else as many digits as it takes (its own limit, no
-// more than its column's; a letter's more to spare for a code of more than six, which may hold
-// capitals); 0 for a box of a name, an address or remarks (taking more than ZnakowLiczby
-// characters, or any number of them).
+// masked box's its whole form (WzorPola), and its placeholder whole ("gg:mm"); else as many
+// digits as it takes (its own limit, no more than its column's, a whole-number column's digits
+// where it has none, CyfryPola; a letter's more to spare for a code of more than
+// six, which may hold capitals); 0 for a box of a name, an address or remarks (taking more than
+// ZnakowLiczby characters, or any number of them).
 int SzerokoscLiczby(const QWidget* pole);
 
 // Each line box of a number or a code of `w` and its children (a list is as wide as its
@@ -31,7 +32,11 @@ int SzerokoscLiczby(const QWidget* pole);
 // grows, keeps together at its start, the room it gains left at its end. Each box of a name
 // and each list is marked with the widest it is of use at (OznaczNajszerszy: a line box its
 // characters, a list bound to a column whose entries it holds that column's), so that a frame
-// widening its names into the room it gains gives no box more than it can show.
+// widening its names into the room it gains gives no box more than it can show; a list of
+// numbers (the years) is made no wider than its longest. A box a grid places so held, with what
+// stands in the cell right after it (its picker's button, "…" or "gg:mm", a unit such as "N"
+// or "zł", a status it shows), takes a row of its own over their cells: each beside its box
+// whatever width the grid's column takes, the room at the row's end.
 void LiczbyWedlugWartosci(QWidget* w);
 
 }  // namespace tavrel

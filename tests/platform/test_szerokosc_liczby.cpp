@@ -1,0 +1,124 @@
+// The boxes' width rule (LiczbyWedlugWartosci) in a grid laid out as the batch frames are, a
+// caption column, a column of boxes and the buttons beside them, under a wide list spanning
+// both, the window made as wide as a maximised one: the picker of a date or an hour stands
+// beside its box, an hour's box shows its placeholder whole, and a box of a name of a known
+// length, a box of a whole-number column and a list of years are no wider than their longest
+// value, the window's room left at their line's end.
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/szerokosc_liczby.h"
+#include "support/na_ekranie.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+using namespace tavrel;
+
+namespace {
+
+// The box of the case's line, made by `pole` (with the button of its picker beside it, when
+// `przycisk` names one), under a list of a long clinic's name spanning the column of boxes and
+// that of buttons, in a window 1000 px wide.
+struct Siatka {
+    QWidget okno;
+    QWidget* pole = nullptr;
+    QPushButton* wybor = nullptr;
+};
+
+void zbuduj(Siatka& s, const std::function<QWidget*()>& pole, const QString& przycisk) {
+    auto* g = new QGridLayout(&s.okno);
+    g->addWidget(new QLabel(QStringLiteral("Lecznica:")), 0, 0);
+    auto* lecznica = new QComboBox;
+    lecznica->setEditable(true);
+    lecznica->setObjectName(QStringLiteral("ComboLecznica"));
+    g->addWidget(lecznica, 0, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Wartość:")), 1, 0);
+    s.pole = pole();
+    g->addWidget(s.pole, 1, 1);
+    if (!przycisk.isEmpty()) {
+        s.wybor = new QPushButton(przycisk);
+        s.wybor->setObjectName(QStringLiteral("ComWybor"));
+        g->addWidget(s.wybor, 1, 2);
+    }
+    s.okno.resize(1000, 200);
+    s.okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.okno));
+    QApplication::processEvents();
+}
+
+QLineEdit* pole(const QString& nazwa, int dlugosc = 32767, const QString& zastepczy = {}) {
+    auto* e = new QLineEdit;
+    e->setObjectName(nazwa);
+    e->setMaxLength(dlugosc);
+    e->setPlaceholderText(zastepczy);
+    return e;
+}
+
+}  // namespace
+
+class SzerokoscLiczbyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pickerStandsBesideItsBox_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<QString>("zastepczy");
+        QTest::newRow("a date's …") << QStringLiteral("TextDataPobr") << QStringLiteral("...") << QString();
+        QTest::newRow("an hour's button, its placeholder whole") << QStringLiteral("TextGodzPobr") << QStringLiteral("gg:mm") << QStringLiteral("gg:mm");
+    }
+    void pickerStandsBesideItsBox() {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, przycisk);
+        QFETCH(QString, zastepczy);
+        Siatka s;
+        zbuduj(s, [&] { return pole(nazwa, 32767, zastepczy); }, przycisk);
+        const QStringList wady = test::WyboryDalekoOdPol(&s.okno);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        QVERIFY2(s.pole->width() < 200, qPrintable(QString::number(s.pole->width())));
+    }
+
+    void boxOfAKnownLengthNoWiderThanItsLongestValue_data() {
+        QTest::addColumn<QString>("jaki");
+        QTest::newRow("a whole-number column's box") << QStringLiteral("liczba");
+        QTest::newRow("a list of years") << QStringLiteral("lata");
+    }
+    void boxOfAKnownLengthNoWiderThanItsLongestValue() {
+        QFETCH(QString, jaki);
+        Siatka s;
+        int najwyzej = 0;
+        zbuduj(
+            s,
+            [&]() -> QWidget* {
+                if (jaki == QLatin1String("lata")) {
+                    auto* c = new QComboBox;
+                    c->setObjectName(QStringLiteral("ComboRok"));
+                    c->addItems({QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")});
+                    return c;
+                }
+                QLineEdit* e = pole(QStringLiteral("TextLoch"));
+                UstawCyfryPola(e, 10);
+                return e;
+            },
+            QString());
+        if (jaki == QLatin1String("lata")) {
+            najwyzej = s.pole->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 60;
+        } else {
+            najwyzej = SzerokoscLiczby(s.pole);
+            QVERIFY(najwyzej > 0);
+        }
+        QVERIFY2(s.pole->width() <= najwyzej, qPrintable(QStringLiteral("%1 px wide, %2 at most").arg(s.pole->width()).arg(najwyzej)));
+        const QStringList wady = test::DlugosciRozciagniete(&s.okno);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+};
+TAVREL_TEST(SzerokoscLiczbyTest)
+
+#include "test_szerokosc_liczby.moc"
