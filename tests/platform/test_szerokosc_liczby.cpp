@@ -53,7 +53,7 @@ void zbuduj(Siatka& s, const std::function<QWidget*()>& pole, const QString& prz
     QApplication::processEvents();
 }
 
-QLineEdit* pole(const QString& nazwa, int dlugosc = 32767, const QString& zastepczy = {}) {
+QLineEdit* poleTekstu(const QString& nazwa, int dlugosc = 32767, const QString& zastepczy = {}) {
     auto* e = new QLineEdit;
     e->setObjectName(nazwa);
     e->setMaxLength(dlugosc);
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(QString, przycisk);
         QFETCH(QString, zastepczy);
         Siatka s;
-        zbuduj(s, [&] { return pole(nazwa, 32767, zastepczy); }, przycisk);
+        zbuduj(s, [&] { return poleTekstu(nazwa, 32767, zastepczy); }, przycisk);
         const QStringList wady = test::WyboryDalekoOdPol(&s.okno);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
         QVERIFY2(s.pole->width() < 200, qPrintable(QString::number(s.pole->width())));
@@ -103,7 +103,7 @@ private Q_SLOTS:
                     c->addItems({QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")});
                     return c;
                 }
-                QLineEdit* e = pole(QStringLiteral("TextLoch"));
+                QLineEdit* e = poleTekstu(QStringLiteral("TextLoch"));
                 UstawCyfryPola(e, 10);
                 return e;
             },
