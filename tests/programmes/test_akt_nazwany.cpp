@@ -30,24 +30,33 @@ using namespace tavrel::test;
 
 namespace {
 
+// When the clerk's release of the pressed button reaches the program: a second into the wait
+// its press set off (the waiting window standing, the release held past the wait), or a fifth
+// of a second into it, before the waiting window shows (the release finds the button not yet
+// down: its press still gives the focus, inside which the look-up waits), or in the wait off
+// the button (the click never completes: the act the press began is the save all the same).
+enum class Puszczenie { WCzekaniu, PrzedOknem, Obok };
+
 // The clerk's pointer through the window system: pressed on `przycisk` of its window, let go
-// there a second into the wait its press set off (the waiting window standing), "Przerwij"
-// clicked on its own window once offered; the processes serving the workstation let go after
-// 40 s whatever happens. What the clerk reads once the act has ended.
+// there as `puszczenie` says, "Przerwij" clicked on its own window once offered; the
+// processes serving the workstation let go after 40 s whatever happens. What the clerk reads
+// once the act has ended.
 QStringList ZapiszZPolaPrzerwane(const StanowiskoNaSerwerze& st, QWidget* okno, QPushButton* przycisk,
-                                 const msg::Recorder& komunikaty) {
+                                 const msg::Recorder& komunikaty, Puszczenie puszczenie = Puszczenie::WCzekaniu) {
     const StanowiskoNaSerwerze::Zatrzymane zatrzymane(st.procesyStanowiska());
     if (zatrzymane.procesy.isEmpty()) return {QStringLiteral("no server process of the workstation")};
     QWindow* const okienko = okno->windowHandle();
     const QPoint punkt = przycisk->mapTo(okno, przycisk->rect().center());
+    const QPoint puszczenia = puszczenie == Puszczenie::Obok ? punkt - QPoint(0, 2 * przycisk->height()) : punkt;
     QElapsedTimer czas;
     qint64 nacisniety = -1;
     bool puszczony = false;
     ZegarZWatku zegar(100, [&] {
         if (czas.elapsed() > 40000) zatrzymane.wznow();
-        if (!puszczony && oknoCzekania() && czas.elapsed() > 1000) {
+        const bool pora = puszczenie == Puszczenie::PrzedOknem ? czas.elapsed() > 150 : oknoCzekania() && czas.elapsed() > 1000;
+        if (!puszczony && pora) {
             puszczony = true;
-            QTest::mouseRelease(okienko, Qt::LeftButton, {}, punkt);
+            QTest::mouseRelease(okienko, Qt::LeftButton, {}, puszczenia);
         }
         if (nacisniety >= 0) return;
         if (QPushButton* b = przerwijWidoczny()) {
@@ -93,6 +102,8 @@ bool Aktywne(QWidget* okno) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Puszczenie)
+
 class ZapisZPolaPrzerwanyTest : public QObject, StanowiskoNaSerwerze {
     Q_OBJECT
 
@@ -104,37 +115,49 @@ private Q_SLOTS:
     }
     void cleanup() { sprzataj(); }
 
-    // The serology batch's herd seat, its number typed and the focus in its box: "Zapisz"
-    // pressed there looks the number up (the herd register, the tuberculosis month) as the
-    // press leaves the box; stopped there by "Przerwij", the one box is the save's. Nothing is
-    // saved, the frame keeps the typing, and the same save goes through once afterwards.
+    // The serology and the tuberculosis batch's herd seat, its number typed and the focus in its
+    // box: "Zapisz" pressed there looks the number up (the herd register, the tuberculosis
+    // month) as the press leaves the box; stopped there by "Przerwij", the one box is the
+    // save's, whenever the press's release comes (the look-up is part of the save the press
+    // began). Nothing is saved, the frame keeps the typing, and the same save goes through once
+    // afterwards.
+    void aHerdSeatSaveClickedFromTheNumberBoxNamesTheSave_data() {
+        QTest::addColumn<bool>("wGruzlicy");
+        QTest::addColumn<Puszczenie>("puszczenie");
+        QTest::newRow("serology, let go in the wait") << false << Puszczenie::WCzekaniu;
+        QTest::newRow("serology, let go before the waiting window") << false << Puszczenie::PrzedOknem;
+        QTest::newRow("serology, let go off the button") << false << Puszczenie::Obok;
+        QTest::newRow("tuberculosis, let go in the wait") << true << Puszczenie::WCzekaniu;
+        QTest::newRow("tuberculosis, let go before the waiting window") << true << Puszczenie::PrzedOknem;
+    }
     void aHerdSeatSaveClickedFromTheNumberBoxNamesTheSave() {
+        QFETCH(bool, wGruzlicy);
+        QFETCH(Puszczenie, puszczenie);
         naSerwer(false);
-        Srodowisko s;
-        Srodowisko::partia(g().BazaProgramu, 5);
-        s.otworz();
-        QVERIFY(Aktywne(s.okno));
-        s.klik("ComDodajG");
-        auto* nr = s.e("TextNrGospodarstwa");
-        nr->setText(QStringLiteral("123456789-001"));
-        s.e("TextWlasciciel")->setText(QStringLiteral("Kowalski Jan"));
-        s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Zgierz"));
+        SrodowiskoGr s;
+        QWidget* okno = s.oknoPartii(wGruzlicy);
+        const sql::Database& baza = s.miesiacPartii(wGruzlicy);
+        QVERIFY(Aktywne(okno));
+        const QString numer = QStringLiteral("123456789-001");
+        s.nowaSiedziba(okno, numer);
+        auto* nr = s.w<QLineEdit>(okno, QStringLiteral("TextNrGospodarstwa"));
         QVERIFY(DajFokus(nr));
         // (the frame's first focus, posted as it opened, given its turn: the clerk types first)
         QTest::qWait(100);
         QVERIFY(nr->hasFocus());
-        const int przed = Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG"));
+        const int przed = Srodowisko::ile(baza, QStringLiteral("PartiaG"));
         s.fx.messages.clear();
-        const QStringList wady = ZapiszZPolaPrzerwane(*this, s.okno, s.b("ComZapiszFrNaPIW"), s.fx.messages);
+        auto* zapisz = s.w<QPushButton>(okno, QStringLiteral("ComZapiszFrNaPIW"));
+        const QStringList wady = ZapiszZPolaPrzerwane(*this, okno, zapisz, s.fx.messages, puszczenie);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
-        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isVisible());
-        QCOMPARE(nr->text(), QStringLiteral("123456789-001"));
-        QCOMPARE(Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG")), przed);
+        QVERIFY(s.w<QGroupBox>(okno, QStringLiteral("FramePartiaG"))->isVisible());
+        QCOMPARE(nr->text(), numer);
+        QCOMPARE(Srodowisko::ile(baza, QStringLiteral("PartiaG")), przed);
         s.fx.messages.clear();
         QTest::qWait(0);
-        s.klik("ComZapiszFrNaPIW");
+        zapisz->click();
         QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join(QStringLiteral(" | "))));
-        QCOMPARE(Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG")), przed + 1);
+        QCOMPARE(Srodowisko::ile(baza, QStringLiteral("PartiaG")), przed + 1);
     }
 
     // The herd seat of the serology batch and of the tuberculosis batch saved, its line of the
