@@ -1,10 +1,13 @@
 // The one box of an act names the act the clerk started, in words that fit it. "Zapisz" pressed
-// from a box whose look-up runs as the press leaves it (the herd number of the serology batch's
-// herd seat, the ear tag of a serology sample typed anew), on a workstation whose server
-// processes are stopped, the clerk clicking "Przerwij" in the waiting window: the press's click
-// completes after the look-up, and the one box is the save's, saying the typing is kept (the
-// clerk's pointer on the waiting window takes nothing of the press the wait began within); from
-// the remarks, with no look-up, the same box. The input comes through the window system's
+// from a box whose look-up runs as the press leaves it (the herd number of the serology and the
+// tuberculosis batch's herd seat, the ear tag of a serology sample typed anew), on a workstation
+// whose server processes are stopped, the clerk clicking "Przerwij" in the waiting window: the
+// press's click completes after the look-up (its release held, whether it came before the
+// waiting window or while it stood), and the one box is the save's, saying the typing is kept,
+// even when the release never completes the click (the clerk's pointer on the waiting window
+// takes nothing of the press the wait began within); from the remarks, with no look-up, the
+// same box. A herd seat whose line of the register of farms stands before its own save fails
+// (after it, or before its commit) says what stands. The input comes through the window system's
 // interface as a platform's does (to each window's QWindow first). And the herd number looked
 // up while another connection holds the herd register: the waiting window says a look-up waits,
 // not a save, and the one box that the look-up brought nothing.
@@ -14,6 +17,7 @@
 #include "support/testmain.h"
 #include "support/zegar_z_watku.h"
 #include "test_badanie_wspolne.h"
+#include "test_btv_wspolne.h"
 #include "test_gruzlica_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
 #include "test_partia_wspolne.h"
@@ -23,6 +27,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QWindow>
+#include <optional>
 #include <utility>
 
 using namespace tavrel;
@@ -211,6 +216,102 @@ private Q_SLOTS:
         zatrzymane.wznow();
         QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
         QCOMPARE(wRejestrze(), 0);
+    }
+
+    // The bluetongue batch's herd seat saved: its line of the register of farms, over the
+    // constants' own link, is written and committed inside the herd seat's transaction, whose
+    // commit then stands on the workstation's stopped server process (the register's process
+    // stopped first, let go on as the waiting window shows, the herd seat's stopped then), and
+    // "Przerwij" is pressed as it is offered: the one box says that the line stands in the
+    // register and what became of the herd seat, never that nothing was saved.
+    void aHerdSeatWhoseCommitIsStoppedAfterItsRegisterLineSaysTheLineStands() {
+        naSerwer(false);
+        Btv s;
+        s.partia(1);
+        s.otworz();
+        QVERIFY(Aktywne(s.okno));
+        s.klik("ComDodajG");
+        const QString numer = QStringLiteral("PL777");
+        s.wypelnijSiedzibe(numer);
+        // (the frame's first focus, posted as it opened, given its turn; the number looked up as
+        // the focus leaves it, the server answering)
+        QTest::qWait(100);
+        QVERIFY(DajFokus(s.e("TextObserwowane")));
+        QTest::qWait(0);
+        const auto wRejestrze = [&] {
+            return Srodowisko::ile(g().BazaStale, QStringLiteral("Gospodarstwo"), QStringLiteral("NRGOSPOD = ?"), {numer});
+        };
+        QCOMPARE(wRejestrze(), 0);
+        const int stale = g().BazaStale.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        const int program = s.b().scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        QVERIFY(stale != program);
+        s.komunikaty().clear();
+        const Zatrzymane rejestr({stale});
+        std::optional<Zatrzymane> siedziba;
+        const auto wznow = qScopeGuard([&] {
+            if (siedziba) siedziba->wznow();
+        });
+        // the register's wait seen, the herd seat's process stopped and the register's let go;
+        // "Przerwij" pressed in the herd seat's own wait once offered
+        enum class Etap { Rejestr, Przelaczone, Siedziba, Nacisniety } etap = Etap::Rejestr;
+        QElapsedTimer czas;
+        qint64 nacisniety = -1;
+        ZegarZWatku zegar(100, [&] {
+            if (czas.elapsed() > 40000) {
+                rejestr.wznow();
+                if (siedziba) siedziba->wznow();
+            }
+            switch (etap) {
+            case Etap::Rejestr:
+                if (!oknoCzekania()) return;
+                siedziba.emplace(QList<int>{program});
+                rejestr.wznow();
+                etap = Etap::Przelaczone;
+                return;
+            case Etap::Przelaczone:
+                if (!oknoCzekania()) etap = Etap::Siedziba;
+                return;
+            case Etap::Siedziba:
+                if (QPushButton* b = przerwijWidoczny()) {
+                    nacisniety = czas.elapsed();
+                    etap = Etap::Nacisniety;
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+                return;
+            case Etap::Nacisniety: return;
+            }
+        });
+        czas.start();
+        zegar.start();
+        QTest::mouseClick(s.c<QPushButton>("ComZapiszFrNaPIW"), Qt::LeftButton);
+        const qint64 trwalo = czas.elapsed();
+        QTest::qWait(200);
+        zegar.stop();
+        qInfo("the herd seat's save: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
+        QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
+        const QStringList teksty = s.komunikaty().texts();
+        const QString przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (%1:%2, baza biuro). ")
+                                      .arg(serwer_->gniazdo())
+                                      .arg(serwer_->port());
+        QVERIFY2(teksty.size() == 1 &&
+                     teksty[0] == przerwano + QStringLiteral("Siedzibę stada PL777 dopisano do rejestru gospodarstw. Nie "
+                                                             "zapisano jej w partii. Wpisane dane zostały zachowane: można "
+                                                             "zapisać je ponownie, gdy serwer znów odpowie."),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(s.komunikaty().titles(), QStringList{TytulBrakuPolaczenia});
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isVisible());
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), numer);
+        if (siedziba) siedziba->wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QCOMPARE(wRejestrze(), 1);
+        QCOMPARE(s.ile(QStringLiteral("PartiaG")), 0);
+        // the same save once the server answers: the herd seat saved, the register's line once
+        s.komunikaty().clear();
+        QTest::qWait(0);
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" | "))));
+        QCOMPARE(s.ile(QStringLiteral("PartiaG")), 1);
+        QCOMPARE(wRejestrze(), 1);
     }
 
     // A serology sample whose ear tag the clerk typed anew (all of it chosen, a new number
