@@ -16,6 +16,7 @@
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "support/zegar_z_watku.h"
+#include "test_asf_wspolne.h"
 #include "test_badanie_wspolne.h"
 #include "test_btv_wspolne.h"
 #include "test_gruzlica_wspolne.h"
@@ -218,34 +219,58 @@ private Q_SLOTS:
         QCOMPARE(wRejestrze(), 0);
     }
 
-    // The bluetongue batch's herd seat saved: its line of the register of farms, over the
-    // constants' own link, is written and committed inside the herd seat's transaction, whose
-    // commit then stands on the workstation's stopped server process (the register's process
-    // stopped first, let go on as the waiting window shows, the herd seat's stopped then), and
-    // "Przerwij" is pressed as it is offered: the one box says that the line stands in the
-    // register and what became of the herd seat, never that nothing was saved.
+    // The bluetongue batch's and a pig batch's (ASF) herd seat saved: its line of the register
+    // of farms, over the constants' own link, is written and committed inside the herd seat's
+    // transaction, whose commit then stands on the workstation's stopped server process (the
+    // register's process stopped first, let go on as the waiting window shows, the herd seat's
+    // stopped then), and "Przerwij" is pressed as it is offered: the one box says that the line
+    // stands in the register and that the herd seat was not saved, never that nothing was saved;
+    // the frame keeps the typing, and the same save goes through once the server answers.
+    void aHerdSeatWhoseCommitIsStoppedAfterItsRegisterLineSaysTheLineStands_data() {
+        QTest::addColumn<bool>("swinie");
+        QTest::newRow("bluetongue") << false;
+        QTest::newRow("pigs (ASF)") << true;
+    }
     void aHerdSeatWhoseCommitIsStoppedAfterItsRegisterLineSaysTheLineStands() {
+        QFETCH(bool, swinie);
         naSerwer(false);
-        Btv s;
-        s.partia(1);
-        s.otworz();
-        QVERIFY(Aktywne(s.okno));
-        s.klik("ComDodajG");
-        const QString numer = QStringLiteral("PL777");
-        s.wypelnijSiedzibe(numer);
+        std::optional<Btv> btv;
+        std::optional<Asf> asf;
+        QWidget* okno = nullptr;
+        msg::Recorder* komunikaty = nullptr;
+        const QString numer = QStringLiteral("123456789-001");
+        if (swinie) {
+            asf.emplace();
+            Asf::partia(g().BazaProgramu, 5);
+            okno = asf->otworz();
+            komunikaty = &asf->fx.messages;
+        } else {
+            btv.emplace();
+            btv->partia(1);
+            okno = btv->otworz();
+            komunikaty = &btv->komunikaty();
+        }
+        QVERIFY(Aktywne(okno));
+        const auto w = [&](const QString& n) { return okno->findChild<QWidget*>(n); };
+        qobject_cast<QPushButton*>(w(QStringLiteral("ComDodajG")))->click();
+        if (swinie) wypelnijFermeAsf(*asf, numer, QStringLiteral("1"));
+        else btv->wypelnijSiedzibe(numer);
         // (the frame's first focus, posted as it opened, given its turn; the number looked up as
         // the focus leaves it, the server answering)
         QTest::qWait(100);
-        QVERIFY(DajFokus(s.e("TextObserwowane")));
+        QVERIFY(DajFokus(w(QStringLiteral("TextOgolem"))));
         QTest::qWait(0);
+        const sql::Database& program = g().BazaProgramu;
         const auto wRejestrze = [&] {
             return Srodowisko::ile(g().BazaStale, QStringLiteral("Gospodarstwo"), QStringLiteral("NRGOSPOD = ?"), {numer});
         };
+        const auto siedzib = [&] { return Srodowisko::ile(program, QStringLiteral("PartiaG")); };
         QCOMPARE(wRejestrze(), 0);
+        QCOMPARE(siedzib(), 0);
         const int stale = g().BazaStale.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
-        const int program = s.b().scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
-        QVERIFY(stale != program);
-        s.komunikaty().clear();
+        const int procesProgramu = program.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        QVERIFY(stale != procesProgramu);
+        komunikaty->clear();
         const Zatrzymane rejestr({stale});
         std::optional<Zatrzymane> siedziba;
         const auto wznow = qScopeGuard([&] {
@@ -264,7 +289,7 @@ private Q_SLOTS:
             switch (etap) {
             case Etap::Rejestr:
                 if (!oknoCzekania()) return;
-                siedziba.emplace(QList<int>{program});
+                siedziba.emplace(QList<int>{procesProgramu});
                 rejestr.wznow();
                 etap = Etap::Przelaczone;
                 return;
@@ -281,36 +306,37 @@ private Q_SLOTS:
             case Etap::Nacisniety: return;
             }
         });
+        auto* zapisz = qobject_cast<QPushButton*>(w(QStringLiteral("ComZapiszFrNaPIW")));
         czas.start();
         zegar.start();
-        QTest::mouseClick(s.c<QPushButton>("ComZapiszFrNaPIW"), Qt::LeftButton);
+        QTest::mouseClick(zapisz, Qt::LeftButton);
         const qint64 trwalo = czas.elapsed();
         QTest::qWait(200);
         zegar.stop();
         qInfo("the herd seat's save: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
         QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
-        const QStringList teksty = s.komunikaty().texts();
+        const QStringList teksty = komunikaty->texts();
         const QString przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (%1:%2, baza biuro). ")
                                       .arg(serwer_->gniazdo())
                                       .arg(serwer_->port());
         QVERIFY2(teksty.size() == 1 &&
-                     teksty[0] == przerwano + QStringLiteral("Siedzibę stada PL777 dopisano do rejestru gospodarstw. Nie "
-                                                             "zapisano jej w partii. Wpisane dane zostały zachowane: można "
-                                                             "zapisać je ponownie, gdy serwer znów odpowie."),
+                     teksty[0] == przerwano + QStringLiteral("Siedzibę stada 123456789-001 dopisano do rejestru gospodarstw. "
+                                                             "Nie zapisano jej w partii. Wpisane dane zostały zachowane: "
+                                                             "można zapisać je ponownie, gdy serwer znów odpowie."),
                  qPrintable(teksty.join(QStringLiteral(" | "))));
-        QCOMPARE(s.komunikaty().titles(), QStringList{TytulBrakuPolaczenia});
-        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isVisible());
-        QCOMPARE(s.e("TextNrGospodarstwa")->text(), numer);
+        QCOMPARE(komunikaty->titles(), QStringList{TytulBrakuPolaczenia});
+        QVERIFY(w(QStringLiteral("FramePartiaG"))->isVisible());
+        QCOMPARE(qobject_cast<QLineEdit*>(w(QStringLiteral("TextNrGospodarstwa")))->text(), numer);
         if (siedziba) siedziba->wznow();
         QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
         QCOMPARE(wRejestrze(), 1);
-        QCOMPARE(s.ile(QStringLiteral("PartiaG")), 0);
+        QCOMPARE(siedzib(), 0);
         // the same save once the server answers: the herd seat saved, the register's line once
-        s.komunikaty().clear();
+        komunikaty->clear();
         QTest::qWait(0);
-        s.klik("ComZapiszFrNaPIW");
-        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" | "))));
-        QCOMPARE(s.ile(QStringLiteral("PartiaG")), 1);
+        zapisz->click();
+        QVERIFY2(komunikaty->entries.isEmpty(), qPrintable(komunikaty->texts().join(QStringLiteral(" | "))));
+        QCOMPARE(siedzib(), 1);
         QCOMPARE(wRejestrze(), 1);
     }
 
