@@ -1,6 +1,7 @@
 #include "platform/sql/akt.h"
 
 #include "platform/sql/akt_p.h"
+#include "platform/sql/slowa_utraty.h"
 
 #include "platform/watki.h"
 
@@ -27,6 +28,8 @@ struct Akt {
     int poziom = 0;
     QList<std::function<void(bool)>> naKoncu;  // run once the act has ended (naKoncuAktu)
     std::optional<ZapisaneWAkcie> zapisane;     // what of it stands stored (zapisanoWAkcie)
+    std::function<void(const Blad&)> pudlo;     // its box once given up, named by its button (nazwijAkt)
+    Czynnosc czynnosc = Czynnosc::Zapis;        // the words of that box
 };
 // Work posted to run outside a wait (pozaCzekaniem) that came due inside one.
 struct Odlozone {
@@ -70,7 +73,7 @@ Akt& biezacy() {
     if (a.czekania > 0 || a.konczy) return a.stos.back();
     const int poziom = QThread::currentThread()->loopLevel();
     zdejmijZakonczone(a, poziom);
-    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom, {}, std::nullopt});
+    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom, {}, std::nullopt, {}, Czynnosc::Zapis});
     return a.stos.back();
 }
 // The act's end, as the thread turns its events (see poKoncuAktu): in the loop the act runs
@@ -92,10 +95,10 @@ void koniecAktu() {
     // the act goes on in a step of its own posted to run now
     if (a.dalsze > 0) return;
     if (a.stos.back().poziom < poziom) {
-        a.stos.push_back(Akt{std::nullopt, false, poziom, {}, std::nullopt});
+        a.stos.push_back(Akt{std::nullopt, false, poziom, {}, std::nullopt, {}, Czynnosc::Zapis});
         return;
     }
-    zakonczAkt(std::exchange(a.stos.back(), Akt{std::nullopt, false, poziom, {}, std::nullopt}));
+    zakonczAkt(std::exchange(a.stos.back(), Akt{std::nullopt, false, poziom, {}, std::nullopt, {}, Czynnosc::Zapis}));
 }
 // Watches the thread of the windows turn its events, once.
 void sledzAkt() {
@@ -177,6 +180,24 @@ void zapisanoWAkcie(const QString& zapisane, const QString& pozostale, bool powt
     z->zapisane << zapisane;
     z->pozostale = pozostale;
     z->powtorzenie = powtorzenie;
+}
+
+void nazwijAkt(Czynnosc czynnosc, std::function<void(const Blad&)> pudlo) {
+    if (!watekOkien()) return;
+    sledzAkt();
+    Akt& a = biezacy();
+    if (a.pudlo) return;
+    a.pudlo = std::move(pudlo);
+    a.czynnosc = czynnosc;
+}
+
+std::function<void()> pudloNazwanegoAktu() {
+    if (!watekOkien()) return {};
+    const Akt& a = biezacy();
+    if (!a.pudlo) return {};
+    // (the failure in the words of the act named, not of its part under way)
+    const RodzajCzynnosci czynnosc(a.czynnosc);
+    return [pudlo = a.pudlo, blad = bladPorzuconegoAktu()] { pudlo(blad); };
 }
 
 std::optional<ZapisaneWAkcie> zapisaneWAkcie() {

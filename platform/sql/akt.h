@@ -14,6 +14,8 @@
 // (mowiOPorzuceniu, slowa_utraty.h; the boxes, platform/desktop/okna/messages.h). Elsewhere
 // than on the thread of the windows nothing is marked.
 #pragma once
+#include "platform/errors.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/wezwanie.h"
 
 #include <QObject>
@@ -48,6 +50,17 @@ struct ZapisaneWAkcie {
     bool powtorzenie = true;
 };
 std::optional<ZapisaneWAkcie> zapisaneWAkcie();
+// The act under way named by what the clerk began it on: a press on a button that takes the
+// focus from a box sets off the box's work on leaving it (a look-up, which may wait on the
+// server) before the button has the press, that work being part of the button's act (a
+// frame's save, `czynnosc`). Once the act is given up, the box its work puts off to the act's
+// end (a look-up's error, platform/desktop/okna/messages.h) is `pudlo`, the button's own,
+// telling the act's failure in the words of `czynnosc`, however the press's click ends (its
+// release held past the wait, or never come): the clerk is told of the act she began. The
+// first name stands for the act. Elsewhere than on the thread of the windows nothing is kept.
+void nazwijAkt(Czynnosc czynnosc, std::function<void(const Blad&)> pudlo);
+// The box of the act under way so named, its failure told as it stands now, or none.
+std::function<void()> pudloNazwanegoAktu();
 // Runs `f` as the thread of the windows next turns its events outside a wait (a modal window
 // of the act standing or not; at once on another thread).
 void poKoncuAktu(std::function<void()> f);

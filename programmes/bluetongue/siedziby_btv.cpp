@@ -93,8 +93,8 @@ WynikSiedziby ZapiszSiedzibeBtv(const sql::Database& program, const sql::Databas
                               {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
                               {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
                               {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()}};
-    return wspolne::ZapiszSiedzibe(program, KolumnySiedzibyBtv(d), partia, proponowany, edytowany, test,
-                                   [&] { wspolne::DopiszDoRejestru(stale, rejestr); });
+    return wspolne::ZapiszSiedzibeZWierszemRejestru(program, stale, KolumnySiedzibyBtv(d), rejestr, partia, proponowany,
+                                                    edytowany, test);
 }
 
 }  // namespace tavrel::bluetongue

@@ -2,6 +2,7 @@
 #include "platform/sql/poprawki.h"
 
 #include "core/config.h"
+#include "platform/sql/akt.h"
 
 namespace tavrel::wspolne {
 
@@ -41,13 +42,34 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& w,
     return wynik;
 }
 
-void DopiszDoRejestru(const sql::Database& stale, const QVariantMap& w) {
+bool DopiszDoRejestru(const sql::Database& stale, const QVariantMap& w) {
     const QString nr = w.value(QStringLiteral("NRGOSPOD")).toString();
-    if (nr.isEmpty()) return;
+    if (nr.isEmpty()) return false;
+    bool dopisany = false;
     stale.transaction([&] {
+        dopisany = false;
         if (stale.first(QStringLiteral("SELECT 1 FROM Gospodarstwo WHERE NRGOSPOD = ?"), {nr})) return;
         stale.insert(QStringLiteral("Gospodarstwo"), w);
+        dopisany = true;
     });
+    return dopisany;
+}
+
+WynikSiedziby ZapiszSiedzibeZWierszemRejestru(const sql::Database& program, const sql::Database& stale,
+                                              const QVariantMap& kolumny, const QVariantMap& rejestr, qint64 partia,
+                                              qint64 proponowany, std::optional<qint64> edytowany,
+                                              const TestDuplikatu& duplikat) {
+    bool dopisany = false;
+    WynikSiedziby wynik = ZapiszSiedzibe(program, kolumny, partia, proponowany, edytowany, duplikat, [&] {
+        dopisany = DopiszDoRejestru(stale, rejestr);
+        if (!dopisany) return;
+        // (the register's row stands committed whatever becomes of the herd seat's commit)
+        sql::zapisanoWAkcie(QStringLiteral("Siedzibę stada %1 dopisano do rejestru gospodarstw.")
+                                .arg(rejestr.value(QStringLiteral("NRGOSPOD")).toString()),
+                            QStringLiteral("Nie zapisano jej w partii."));
+    });
+    if (dopisany && !wynik.odmowa) sql::zapisanoWAkcie(QStringLiteral("Zapisano ją także w partii."), QString(), false);
+    return wynik;
 }
 
 std::optional<Odmowa> BudynekWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod,

@@ -35,8 +35,18 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& ko
 
 // Adds the row `w` (NRGOSPOD, the trimmed herd number, among its columns) to the register
 // Gospodarstwo of the constants database when that number is not there; an existing row
-// is never changed, an empty number adds nothing.
-void DopiszDoRejestru(const sql::Database& stale, const QVariantMap& w);
+// is never changed, an empty number adds nothing. Whether it added the row.
+bool DopiszDoRejestru(const sql::Database& stale, const QVariantMap& w);
+
+// ZapiszSiedzibe of `kolumny` with the register's row `rejestr` added in the herd seat's
+// transaction (DopiszDoRejestru). The register's row is the constants' own, over their link:
+// it stands once its own transaction has committed, so a failure of the herd seat's commit
+// after it tells that the row stands in the register of farms and the herd seat was not saved
+// in its batch (sql::zapisanoWAkcie), and a failure later in the act that both stand.
+WynikSiedziby ZapiszSiedzibeZWierszemRejestru(const sql::Database& program, const sql::Database& stale,
+                                              const QVariantMap& kolumny, const QVariantMap& rejestr, qint64 partia,
+                                              qint64 proponowany, std::optional<qint64> edytowany,
+                                              const TestDuplikatu& duplikat);
 
 // The address of a pig herd seat as it is written, each text trimmed: the owner, the
 // commune and both addresses (the columns of PartiaG and of the register alike).
@@ -51,15 +61,14 @@ QVariantMap AdresSiedziby(const Dane& d) {
 }
 
 // A pig herd seat written as ZapiszSiedzibe writes it, its trimmed herd number and address
-// added to the register of `stale` in the same transaction (DopiszDoRejestru).
+// added to the register of `stale` in the same transaction (ZapiszSiedzibeZWierszemRejestru).
 template <class Dane>
 WynikSiedziby ZapiszSiedzibeZRejestrem(const sql::Database& program, const sql::Database& stale, const Dane& d,
                                        const QVariantMap& kolumny, qint64 partia, qint64 proponowany,
                                        std::optional<qint64> edytowany, const TestDuplikatu& duplikat) {
     QVariantMap rejestr = AdresSiedziby(d);
     rejestr.insert(QStringLiteral("NRGOSPOD"), d.nrGospod.trimmed());
-    return ZapiszSiedzibe(program, kolumny, partia, proponowany, edytowany, duplikat,
-                          [&] { DopiszDoRejestru(stale, rejestr); });
+    return ZapiszSiedzibeZWierszemRejestru(program, stale, kolumny, rejestr, partia, proponowany, edytowany, duplikat);
 }
 
 // A herd seat of batch `partia` other than the row `pominId` already has this herd number

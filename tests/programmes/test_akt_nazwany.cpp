@@ -1,10 +1,13 @@
 // The one box of an act names the act the clerk started, in words that fit it. "Zapisz" pressed
-// from a box whose look-up runs as the press leaves it (the herd number of the serology batch's
-// herd seat, the ear tag of a serology sample typed anew), on a workstation whose server
-// processes are stopped, the clerk clicking "Przerwij" in the waiting window: the press's click
-// completes after the look-up, and the one box is the save's, saying the typing is kept (the
-// clerk's pointer on the waiting window takes nothing of the press the wait began within); from
-// the remarks, with no look-up, the same box. The input comes through the window system's
+// from a box whose look-up runs as the press leaves it (the herd number of the serology and the
+// tuberculosis batch's herd seat, the ear tag of a serology sample typed anew), on a workstation
+// whose server processes are stopped, the clerk clicking "Przerwij" in the waiting window: the
+// press's click completes after the look-up (its release held, whether it came before the
+// waiting window or while it stood), and the one box is the save's, saying the typing is kept,
+// even when the release never completes the click (the clerk's pointer on the waiting window
+// takes nothing of the press the wait began within); from the remarks, with no look-up, the
+// same box. A herd seat whose line of the register of farms stands before its own save fails
+// (after it, or before its commit) says what stands. The input comes through the window system's
 // interface as a platform's does (to each window's QWindow first). And the herd number looked
 // up while another connection holds the herd register: the waiting window says a look-up waits,
 // not a save, and the one box that the look-up brought nothing.
@@ -13,7 +16,9 @@
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "support/zegar_z_watku.h"
+#include "test_asf_wspolne.h"
 #include "test_badanie_wspolne.h"
+#include "test_btv_wspolne.h"
 #include "test_gruzlica_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
 #include "test_partia_wspolne.h"
@@ -23,6 +28,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QWindow>
+#include <optional>
 #include <utility>
 
 using namespace tavrel;
@@ -30,24 +36,33 @@ using namespace tavrel::test;
 
 namespace {
 
+// When the clerk's release of the pressed button reaches the program: a second into the wait
+// its press set off (the waiting window standing, the release held past the wait), or a fifth
+// of a second into it, before the waiting window shows (the release finds the button not yet
+// down: its press still gives the focus, inside which the look-up waits), or in the wait off
+// the button (the click never completes: the act the press began is the save all the same).
+enum class Puszczenie { WCzekaniu, PrzedOknem, Obok };
+
 // The clerk's pointer through the window system: pressed on `przycisk` of its window, let go
-// there a second into the wait its press set off (the waiting window standing), "Przerwij"
-// clicked on its own window once offered; the processes serving the workstation let go after
-// 40 s whatever happens. What the clerk reads once the act has ended.
+// there as `puszczenie` says, "Przerwij" clicked on its own window once offered; the
+// processes serving the workstation let go after 40 s whatever happens. What the clerk reads
+// once the act has ended.
 QStringList ZapiszZPolaPrzerwane(const StanowiskoNaSerwerze& st, QWidget* okno, QPushButton* przycisk,
-                                 const msg::Recorder& komunikaty) {
+                                 const msg::Recorder& komunikaty, Puszczenie puszczenie = Puszczenie::WCzekaniu) {
     const StanowiskoNaSerwerze::Zatrzymane zatrzymane(st.procesyStanowiska());
     if (zatrzymane.procesy.isEmpty()) return {QStringLiteral("no server process of the workstation")};
     QWindow* const okienko = okno->windowHandle();
     const QPoint punkt = przycisk->mapTo(okno, przycisk->rect().center());
+    const QPoint puszczenia = puszczenie == Puszczenie::Obok ? punkt - QPoint(0, 2 * przycisk->height()) : punkt;
     QElapsedTimer czas;
     qint64 nacisniety = -1;
     bool puszczony = false;
     ZegarZWatku zegar(100, [&] {
         if (czas.elapsed() > 40000) zatrzymane.wznow();
-        if (!puszczony && oknoCzekania() && czas.elapsed() > 1000) {
+        const bool pora = puszczenie == Puszczenie::PrzedOknem ? czas.elapsed() > 150 : oknoCzekania() && czas.elapsed() > 1000;
+        if (!puszczony && pora) {
             puszczony = true;
-            QTest::mouseRelease(okienko, Qt::LeftButton, {}, punkt);
+            QTest::mouseRelease(okienko, Qt::LeftButton, {}, puszczenia);
         }
         if (nacisniety >= 0) return;
         if (QPushButton* b = przerwijWidoczny()) {
@@ -93,6 +108,8 @@ bool Aktywne(QWidget* okno) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Puszczenie)
+
 class ZapisZPolaPrzerwanyTest : public QObject, StanowiskoNaSerwerze {
     Q_OBJECT
 
@@ -104,37 +121,49 @@ private Q_SLOTS:
     }
     void cleanup() { sprzataj(); }
 
-    // The serology batch's herd seat, its number typed and the focus in its box: "Zapisz"
-    // pressed there looks the number up (the herd register, the tuberculosis month) as the
-    // press leaves the box; stopped there by "Przerwij", the one box is the save's. Nothing is
-    // saved, the frame keeps the typing, and the same save goes through once afterwards.
+    // The serology and the tuberculosis batch's herd seat, its number typed and the focus in its
+    // box: "Zapisz" pressed there looks the number up (the herd register, the tuberculosis
+    // month) as the press leaves the box; stopped there by "Przerwij", the one box is the
+    // save's, whenever the press's release comes (the look-up is part of the save the press
+    // began). Nothing is saved, the frame keeps the typing, and the same save goes through once
+    // afterwards.
+    void aHerdSeatSaveClickedFromTheNumberBoxNamesTheSave_data() {
+        QTest::addColumn<bool>("wGruzlicy");
+        QTest::addColumn<Puszczenie>("puszczenie");
+        QTest::newRow("serology, let go in the wait") << false << Puszczenie::WCzekaniu;
+        QTest::newRow("serology, let go before the waiting window") << false << Puszczenie::PrzedOknem;
+        QTest::newRow("serology, let go off the button") << false << Puszczenie::Obok;
+        QTest::newRow("tuberculosis, let go in the wait") << true << Puszczenie::WCzekaniu;
+        QTest::newRow("tuberculosis, let go before the waiting window") << true << Puszczenie::PrzedOknem;
+    }
     void aHerdSeatSaveClickedFromTheNumberBoxNamesTheSave() {
+        QFETCH(bool, wGruzlicy);
+        QFETCH(Puszczenie, puszczenie);
         naSerwer(false);
-        Srodowisko s;
-        Srodowisko::partia(g().BazaProgramu, 5);
-        s.otworz();
-        QVERIFY(Aktywne(s.okno));
-        s.klik("ComDodajG");
-        auto* nr = s.e("TextNrGospodarstwa");
-        nr->setText(QStringLiteral("123456789-001"));
-        s.e("TextWlasciciel")->setText(QStringLiteral("Kowalski Jan"));
-        s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Zgierz"));
+        SrodowiskoGr s;
+        QWidget* okno = s.oknoPartii(wGruzlicy);
+        const sql::Database& baza = s.miesiacPartii(wGruzlicy);
+        QVERIFY(Aktywne(okno));
+        const QString numer = QStringLiteral("123456789-001");
+        s.nowaSiedziba(okno, numer);
+        auto* nr = s.w<QLineEdit>(okno, QStringLiteral("TextNrGospodarstwa"));
         QVERIFY(DajFokus(nr));
         // (the frame's first focus, posted as it opened, given its turn: the clerk types first)
         QTest::qWait(100);
         QVERIFY(nr->hasFocus());
-        const int przed = Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG"));
+        const int przed = Srodowisko::ile(baza, QStringLiteral("PartiaG"));
         s.fx.messages.clear();
-        const QStringList wady = ZapiszZPolaPrzerwane(*this, s.okno, s.b("ComZapiszFrNaPIW"), s.fx.messages);
+        auto* zapisz = s.w<QPushButton>(okno, QStringLiteral("ComZapiszFrNaPIW"));
+        const QStringList wady = ZapiszZPolaPrzerwane(*this, okno, zapisz, s.fx.messages, puszczenie);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
-        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isVisible());
-        QCOMPARE(nr->text(), QStringLiteral("123456789-001"));
-        QCOMPARE(Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG")), przed);
+        QVERIFY(s.w<QGroupBox>(okno, QStringLiteral("FramePartiaG"))->isVisible());
+        QCOMPARE(nr->text(), numer);
+        QCOMPARE(Srodowisko::ile(baza, QStringLiteral("PartiaG")), przed);
         s.fx.messages.clear();
         QTest::qWait(0);
-        s.klik("ComZapiszFrNaPIW");
+        zapisz->click();
         QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join(QStringLiteral(" | "))));
-        QCOMPARE(Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG")), przed + 1);
+        QCOMPARE(Srodowisko::ile(baza, QStringLiteral("PartiaG")), przed + 1);
     }
 
     // The herd seat of the serology batch and of the tuberculosis batch saved, its line of the
@@ -188,6 +217,127 @@ private Q_SLOTS:
         zatrzymane.wznow();
         QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
         QCOMPARE(wRejestrze(), 0);
+    }
+
+    // The bluetongue batch's and a pig batch's (ASF) herd seat saved: its line of the register
+    // of farms, over the constants' own link, is written and committed inside the herd seat's
+    // transaction, whose commit then stands on the workstation's stopped server process (the
+    // register's process stopped first, let go on as the waiting window shows, the herd seat's
+    // stopped then), and "Przerwij" is pressed as it is offered: the one box says that the line
+    // stands in the register and that the herd seat was not saved, never that nothing was saved;
+    // the frame keeps the typing, and the same save goes through once the server answers.
+    void aHerdSeatWhoseCommitIsStoppedAfterItsRegisterLineSaysTheLineStands_data() {
+        QTest::addColumn<bool>("swinie");
+        QTest::newRow("bluetongue") << false;
+        QTest::newRow("pigs (ASF)") << true;
+    }
+    void aHerdSeatWhoseCommitIsStoppedAfterItsRegisterLineSaysTheLineStands() {
+        QFETCH(bool, swinie);
+        naSerwer(false);
+        std::optional<Btv> btv;
+        std::optional<Asf> asf;
+        QWidget* okno = nullptr;
+        msg::Recorder* komunikaty = nullptr;
+        const QString numer = QStringLiteral("123456789-001");
+        if (swinie) {
+            asf.emplace();
+            Asf::partia(g().BazaProgramu, 5);
+            okno = asf->otworz();
+            komunikaty = &asf->fx.messages;
+        } else {
+            btv.emplace();
+            btv->partia(1);
+            okno = btv->otworz();
+            komunikaty = &btv->komunikaty();
+        }
+        QVERIFY(Aktywne(okno));
+        const auto w = [&](const QString& n) { return okno->findChild<QWidget*>(n); };
+        qobject_cast<QPushButton*>(w(QStringLiteral("ComDodajG")))->click();
+        if (swinie) wypelnijFermeAsf(*asf, numer, QStringLiteral("1"));
+        else btv->wypelnijSiedzibe(numer);
+        // (the frame's first focus, posted as it opened, given its turn; the number looked up as
+        // the focus leaves it, the server answering)
+        QTest::qWait(100);
+        QVERIFY(DajFokus(w(QStringLiteral("TextOgolem"))));
+        QTest::qWait(0);
+        const sql::Database& program = g().BazaProgramu;
+        const auto wRejestrze = [&] {
+            return Srodowisko::ile(g().BazaStale, QStringLiteral("Gospodarstwo"), QStringLiteral("NRGOSPOD = ?"), {numer});
+        };
+        const auto siedzib = [&] { return Srodowisko::ile(program, QStringLiteral("PartiaG")); };
+        QCOMPARE(wRejestrze(), 0);
+        QCOMPARE(siedzib(), 0);
+        const int stale = g().BazaStale.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        const int procesProgramu = program.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        QVERIFY(stale != procesProgramu);
+        komunikaty->clear();
+        const Zatrzymane rejestr({stale});
+        std::optional<Zatrzymane> siedziba;
+        const auto wznow = qScopeGuard([&] {
+            if (siedziba) siedziba->wznow();
+        });
+        // the register's wait seen, the herd seat's process stopped and the register's let go;
+        // "Przerwij" pressed in the herd seat's own wait once offered
+        enum class Etap { Rejestr, Przelaczone, Siedziba, Nacisniety } etap = Etap::Rejestr;
+        QElapsedTimer czas;
+        qint64 nacisniety = -1;
+        ZegarZWatku zegar(100, [&] {
+            if (czas.elapsed() > 40000) {
+                rejestr.wznow();
+                if (siedziba) siedziba->wznow();
+            }
+            switch (etap) {
+            case Etap::Rejestr:
+                if (!oknoCzekania()) return;
+                siedziba.emplace(QList<int>{procesProgramu});
+                rejestr.wznow();
+                etap = Etap::Przelaczone;
+                return;
+            case Etap::Przelaczone:
+                if (!oknoCzekania()) etap = Etap::Siedziba;
+                return;
+            case Etap::Siedziba:
+                if (QPushButton* b = przerwijWidoczny()) {
+                    nacisniety = czas.elapsed();
+                    etap = Etap::Nacisniety;
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+                return;
+            case Etap::Nacisniety: return;
+            }
+        });
+        auto* zapisz = qobject_cast<QPushButton*>(w(QStringLiteral("ComZapiszFrNaPIW")));
+        czas.start();
+        zegar.start();
+        QTest::mouseClick(zapisz, Qt::LeftButton);
+        const qint64 trwalo = czas.elapsed();
+        QTest::qWait(200);
+        zegar.stop();
+        qInfo("the herd seat's save: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
+        QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
+        const QStringList teksty = komunikaty->texts();
+        const QString przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (%1:%2, baza biuro). ")
+                                      .arg(serwer_->gniazdo())
+                                      .arg(serwer_->port());
+        QVERIFY2(teksty.size() == 1 &&
+                     teksty[0] == przerwano + QStringLiteral("Siedzibę stada 123456789-001 dopisano do rejestru gospodarstw. "
+                                                             "Nie zapisano jej w partii. Wpisane dane zostały zachowane: "
+                                                             "można zapisać je ponownie, gdy serwer znów odpowie."),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(komunikaty->titles(), QStringList{TytulBrakuPolaczenia});
+        QVERIFY(w(QStringLiteral("FramePartiaG"))->isVisible());
+        QCOMPARE(qobject_cast<QLineEdit*>(w(QStringLiteral("TextNrGospodarstwa")))->text(), numer);
+        if (siedziba) siedziba->wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QCOMPARE(wRejestrze(), 1);
+        QCOMPARE(siedzib(), 0);
+        // the same save once the server answers: the herd seat saved, the register's line once
+        komunikaty->clear();
+        QTest::qWait(0);
+        zapisz->click();
+        QVERIFY2(komunikaty->entries.isEmpty(), qPrintable(komunikaty->texts().join(QStringLiteral(" | "))));
+        QCOMPARE(siedzib(), 1);
+        QCOMPARE(wRejestrze(), 1);
     }
 
     // A serology sample whose ear tag the clerk typed anew (all of it chosen, a new number

@@ -31,15 +31,6 @@ using namespace tavrel::test;
 
 namespace {
 
-// Fills the farm frame with a herd of 26 pigs, one building of 10 sampled.
-void wypelnijFermeAsf(Asf& s, const QString& nr, const QString& budynek) {
-    WypelnijPolaFermy(s, nr, budynek, QStringLiteral("26"), QStringLiteral("10"));
-    s.e("TextTucznikow")->setText(QStringLiteral("10"));
-    s.combo("ComboStatus")->setCurrentText(QStringLiteral("status nieznany"));
-    s.combo("ComboRodzaj")->setCurrentText(QStringLiteral("tuczarnia"));
-    s.combo("ComboObecnosc")->setCurrentText(QStringLiteral("Tak"));
-}
-
 // The sample frame with a valid pig.
 void wypelnijProbke(Asf& s, const QString& kod) {
     s.probki->findChild<QLineEdit*>(QStringLiteral("TextKodKreskowy"))->setText(kod);

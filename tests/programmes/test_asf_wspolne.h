@@ -81,6 +81,15 @@ public:
 using ZmianaPartiiSwin = std::function<void(wspolne::DanePartiiSwin&)>;
 using ZmianaProbkiOpisowej = std::function<void(wspolne::ProbkaOpisowa&, wspolne::KontekstProbkiOpisowej&)>;
 
+// Fills the farm frame with a herd of 26 pigs, one building of 10 sampled.
+inline void wypelnijFermeAsf(const Asf& s, const QString& nr, const QString& budynek) {
+    WypelnijPolaFermy(s, nr, budynek, QStringLiteral("26"), QStringLiteral("10"));
+    s.e("TextTucznikow")->setText(QStringLiteral("10"));
+    s.combo("ComboStatus")->setCurrentText(QStringLiteral("status nieznany"));
+    s.combo("ComboRodzaj")->setCurrentText(QStringLiteral("tuczarnia"));
+    s.combo("ComboObecnosc")->setCurrentText(QStringLiteral("Tak"));
+}
+
 }  // namespace tavrel::test
 
 Q_DECLARE_METATYPE(tavrel::test::ZmianaPartiiSwin)

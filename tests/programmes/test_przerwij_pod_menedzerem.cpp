@@ -277,13 +277,18 @@ int zapiszPoPrzerwanymSzukaniuPrzezSerwerX(const QStringList&) {
     return zOknemNaSerwerze(1, [](StanowiskoNaSerwerze& st, CsfOkna& s) { st.przygotujZapis(s, QStringLiteral("partiag")); },
                             [](StanowiskoNaSerwerze& st, CsfOkna& s) { return zapiszPoSzukaniu(st, s, true); });
 }
+// How the X server's pointer clicks "Zapisz": at a hand's pace (let go a tenth of a second
+// after its press), as a tool sends a click (press and release one request after the other,
+// no pause), or twice so (a double click).
+enum class KlikX { WTempieReki, OdRazu, Podwojny };
+
 // The herd seat of the serology batch or of the tuberculosis batch (`wGruzlicy`), the other
 // programme's month there, its number typed and the focus in its box, the server's processes
-// of the workstation stopped: "Zapisz" clicked by the X server's pointer at a hand's pace (let
-// go a tenth of a second after its press, the number's look-up across the files waiting as the
-// press left its box), Alt+P on "Przerwij" as the window offers it: one box names the save, the
-// typing kept, nothing saved, the button not left pressed.
-int zapiszSiedzibeKliknieciemX(bool wGruzlicy) {
+// of the workstation stopped: "Zapisz" clicked by the X server's pointer as `klik` says (the
+// number's look-up across the files waiting as the press left its box), Alt+P on "Przerwij" as
+// the window offers it: one box names the save, the typing kept, nothing saved, the button not
+// left pressed.
+int zapiszSiedzibeKliknieciemX(bool wGruzlicy, KlikX klik = KlikX::WTempieReki) {
     if (!MenedzerDziecka()) return 0;
     if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, 1);
     StanowiskoNaSerwerze st;
@@ -314,8 +319,12 @@ int zapiszSiedzibeKliknieciemX(bool wGruzlicy) {
     std::thread reka([&] {
         WejscieX x(false);
         x.wcisnijNaEkranie(punkt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (klik == KlikX::WTempieReki) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         x.pusc();
+        if (klik == KlikX::Podwojny) {
+            x.wcisnijNaEkranie(punkt);
+            x.pusc();
+        }
         if (!r.przerwijWidac()) return;
         x.klawisz(Qt::Key_P, Qt::AltModifier);
     });
@@ -344,6 +353,12 @@ int zapiszSiedzibeKliknieciemX(bool wGruzlicy) {
 }
 int zapiszSiedzibeSerKliknieciemX(const QStringList&) { return zapiszSiedzibeKliknieciemX(false); }
 int zapiszSiedzibeGrKliknieciemX(const QStringList&) { return zapiszSiedzibeKliknieciemX(true); }
+int zapiszSiedzibeSerKliknieciemOdRazuX(const QStringList&) { return zapiszSiedzibeKliknieciemX(false, KlikX::OdRazu); }
+int zapiszSiedzibeGrKliknieciemOdRazuX(const QStringList&) { return zapiszSiedzibeKliknieciemX(true, KlikX::OdRazu); }
+int zapiszSiedzibeSerPodwojnieX(const QStringList&) { return zapiszSiedzibeKliknieciemX(false, KlikX::Podwojny); }
+TAVREL_CHILD(ZapiszSiedzibeSerKliknieciemOdRazuX, zapiszSiedzibeSerKliknieciemOdRazuX)
+TAVREL_CHILD(ZapiszSiedzibeGrKliknieciemOdRazuX, zapiszSiedzibeGrKliknieciemOdRazuX)
+TAVREL_CHILD(ZapiszSiedzibeSerPodwojnieX, zapiszSiedzibeSerPodwojnieX)
 TAVREL_CHILD(ZapiszSiedzibeSerKliknieciemX, zapiszSiedzibeSerKliknieciemX)
 TAVREL_CHILD(ZapiszSiedzibeGrKliknieciemX, zapiszSiedzibeGrKliknieciemX)
 TAVREL_CHILD(ZapiszPoPrzerwanymSzukaniuPrzezSerwerX, zapiszPoPrzerwanymSzukaniuPrzezSerwerX)
@@ -379,6 +394,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("praca");
         QTest::newRow("serology") << QStringLiteral("ZapiszSiedzibeSerKliknieciemX");
         QTest::newRow("tuberculosis") << QStringLiteral("ZapiszSiedzibeGrKliknieciemX");
+        QTest::newRow("serology, clicked as a tool sends it") << QStringLiteral("ZapiszSiedzibeSerKliknieciemOdRazuX");
+        QTest::newRow("tuberculosis, clicked as a tool sends it") << QStringLiteral("ZapiszSiedzibeGrKliknieciemOdRazuX");
+        QTest::newRow("serology, double-clicked") << QStringLiteral("ZapiszSiedzibeSerPodwojnieX");
     }
     void aHerdSeatSaveClickedFromTheNumberBoxAcrossTheFilesNamesTheSave() {
         QFETCH(QString, praca);

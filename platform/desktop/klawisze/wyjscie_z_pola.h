@@ -10,7 +10,8 @@ namespace tavrel {
 // focus-out by Tab, Enter, a click, the window's own jump): not the window losing the focus
 // (to a message box, another window or program), not a popup taking it a moment, nor a move
 // to the "Anuluj" that drops what was typed (a lookup of what is being dropped would only
-// stand in the way).
+// stand in the way). Left so for a button the clerk pressed, the work it does is part of that
+// button's act (okna/akt_przycisku.h).
 bool WyjscieZPola(const QEvent* e);
 
 // Whether the box was so left for a control the clerk clicked (`e` its focus-out): the work of

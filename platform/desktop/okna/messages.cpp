@@ -272,6 +272,9 @@ std::function<void()>& boxNaKoniec() {
 
 void naKoniecAktuBezWiesci(std::function<void()> pokaz) {
     if (boxNaKoniec()) return;
+    // (an act named by the button its press began it on tells that button's box: the look-up
+    // the press set off is part of it, sql::nazwijAkt)
+    if (std::function<void()> nazwany = sql::pudloNazwanegoAktu()) pokaz = std::move(nazwany);
     boxNaKoniec() = std::move(pokaz);
     // (decided once the act has ended, its steps run: the save a held click completes after
     // the look-up tells first)

@@ -63,7 +63,8 @@ void setAlarmHandler(std::function<void(const Alarm&)> h);
 // cause as it ends).
 Answer ask(const Box& b);
 // Within an act given up on the server: `pokaz` shows as the act ends (its steps run) when the
-// act told the clerk nothing of it meanwhile; only the first one offered in an act.
+// act told the clerk nothing of it meanwhile; only the first one offered in an act, and in an
+// act named by the button it began on (sql::nazwijAkt) that button's box in its place.
 void naKoniecAktuBezWiesci(std::function<void()> pokaz);
 
 // A box's text as its label lays it out: every path in it (a word beginning with "/", "~/",

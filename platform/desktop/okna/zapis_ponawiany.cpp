@@ -1,5 +1,7 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 
+#include "platform/desktop/okna/akt_przycisku.h"
+
 #include "platform/sql/akt.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
@@ -151,6 +153,10 @@ QString tytulOknaOdmowy(const QWidget* okno) {
     return t.isEmpty() ? QStringLiteral("ZAPIS") : t;
 }
 
+// The box of a save within an act given up on the server (`b` its failure), titled as the
+// refusal's.
+void pokazPorzuconyZapis(const Blad& b, const QWidget* okno) { PokazBlad(b, tytulOknaOdmowy(okno)); }
+
 // The refusal's box: whether the clerk chose to save over the stored values.
 bool zapytajOdmowa(const sql::OdmowaPoprawki& o, const QWidget* okno) {
     const QString tytul = tytulOknaOdmowy(okno);
@@ -177,7 +183,7 @@ bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno) {
     // Pressed in an act already given up on the server (the press left a box whose look-up
     // was): it checks and sends nothing, and its box is the act's one, naming the save.
     if (sql::aktPorzucony()) {
-        PokazBlad(sql::bladPorzuconegoAktu(), tytulOknaOdmowy(okno));
+        pokazPorzuconyZapis(sql::bladPorzuconegoAktu(), okno);
         return false;
     }
     for (;;) {
@@ -200,6 +206,9 @@ bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno) {
 }
 
 void PolaczZapis(QAbstractButton* przycisk, QObject* kontekst, std::function<void()> zapis) {
+    // A look-up its press sets off, leaving a box, is part of the save: given up, the save's box.
+    NazywaAkt(przycisk, sql::Czynnosc::Zapis,
+              [p = QPointer<QAbstractButton>(przycisk)](const Blad& b) { pokazPorzuconyZapis(b, p); });
     QObject::connect(przycisk, &QAbstractButton::clicked, kontekst,
                      [przycisk, zapis = std::move(zapis)] { ZapisPonawiany(zapis, przycisk); });
 }

@@ -48,8 +48,7 @@ WynikSiedziby ZapiszSiedzibeSwin(const sql::Database& program, const sql::Databa
     rejestr.insert(QStringLiteral("NRGOSPOD"), d.nrGospod.trimmed());
     TestDuplikatu duplikat;
     if (sprawdzDuplikat) duplikat = [&](qint64 p) { return SiedzibaSwinWPartii(program, p, d.nrGospod); };
-    return ZapiszSiedzibe(program, kolumny, partia, proponowany, edytowany, duplikat,
-                                   [&] { DopiszDoRejestru(stale, rejestr); });
+    return ZapiszSiedzibeZWierszemRejestru(program, stale, kolumny, rejestr, partia, proponowany, edytowany, duplikat);
 }
 
 }  // namespace tavrel::wspolne
