@@ -141,7 +141,8 @@ QStringList przyciskDostepu(QWidget* okno, const QString& nazwa, const char* prz
     return wady;
 }
 
-// (tries of a click at once before the access key: the fault came in about one of ten)
+// (tries of a click at once before the access key, or just after its keys: a fault was seen
+// in two of twenty-two)
 constexpr int RazyKlikuPrzedKlawiszem = 12;
 
 // The box `pole` clicked, at once the access key of `przycisk` and "12" typed, handed to the
@@ -167,13 +168,17 @@ QStringList klikPrzedKlawiszemDostepu(QWidget* okno, const QString& nazwa, const
     for (int i = 0; i < RazyKlikuPrzedKlawiszem && okno->isVisible(); ++i) {
         zamknij();
         tak.clear();
-        naraz.kliknij(p);
+        if (i % 2 == 0) naraz.kliknij(p);
         QThread::msleep(i % 3 * 12);
         naraz.klawisz(b->shortcut()[0].key(), Qt::AltModifier);
         QThread::msleep(i % 2 * 12);
         naraz.pisz(QStringLiteral("1"));
         QThread::msleep(i % 2 * 12);
         naraz.pisz(QStringLiteral("2"));
+        if (i % 2) {
+            QTest::qWait(10 + i % 4 * 10);
+            naraz.kliknij(p);
+        }
         const QStringList obraz = obrazNaraz(okno, tak, osiadly);
         ++proby;
         if (obraz != osiadly)
