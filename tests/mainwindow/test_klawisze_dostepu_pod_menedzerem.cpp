@@ -168,7 +168,9 @@ QStringList klikPrzedKlawiszemDostepu(QWidget* okno, const QString& nazwa, const
     for (int i = 0; i < RazyKlikuPrzedKlawiszem && okno->isVisible(); ++i) {
         zamknij();
         tak.clear();
-        if (i % 2 == 0) naraz.kliknij(p);
+        // (the middle of the box, or its list's arrow)
+        const QPoint tam = i % 4 < 2 ? p->rect().center() : QPoint(p->width() - 6, p->height() / 2);
+        if (i % 2 == 0) naraz.kliknij(p, tam);
         QThread::msleep(i % 3 * 12);
         naraz.klawisz(b->shortcut()[0].key(), Qt::AltModifier);
         QThread::msleep(i % 2 * 12);
@@ -177,7 +179,7 @@ QStringList klikPrzedKlawiszemDostepu(QWidget* okno, const QString& nazwa, const
         naraz.pisz(QStringLiteral("2"));
         if (i % 2) {
             QTest::qWait(10 + i % 4 * 10);
-            naraz.kliknij(p);
+            naraz.kliknij(p, tam);
         }
         const QStringList obraz = obrazNaraz(okno, tak, osiadly);
         ++proby;
