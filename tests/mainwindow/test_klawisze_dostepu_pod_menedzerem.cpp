@@ -6,8 +6,9 @@
 // vaccination report's "Edytuj" (over a row of the month's report), whose work puts the focus
 // in its frame itself, each opened so from the button and from the window's lists and grid,
 // leave the same box holding the same text as the frame opened by a click once settled and
-// "12" typed then, the window otherwise as it was. The windows run in a child process on the
-// display.
+// "12" typed then, the window otherwise as it was; and so when the clerk clicks the report's
+// "Powiat" just before the access key (the click ends with the key). The windows run in a child
+// process on the display.
 #include "db/programy/bazy_programow.h"
 #include "db/maszyneria.h"
 #include "kazde_okno.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QThread>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -43,6 +45,57 @@ constexpr int RazyKlawiszaDostepu = 3;
 void ramkaOsiadla(QWidget* okno) {
     (void)QTest::qWaitFor([okno] { return OtwartaRamkaOkna(okno) && !FokusOdlozonyWToku(okno); }, 3000);
     QTest::qWait(80);
+}
+
+// The values of the window's line boxes, to be given back.
+using WartosciPol = QList<QPair<QPointer<QLineEdit>, QString>>;
+WartosciPol wartosciPol(QWidget* okno) {
+    WartosciPol w;
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) w.append({e, e->text()});
+    return w;
+}
+
+// The open frame of `okno` left by its "Anuluj", the boxes given back their `wartosci`, the
+// focus on `tu`.
+void zamknijRamke(QWidget* okno, const WartosciPol& wartosci, QWidget* tu) {
+    if (QWidget* r = OtwartaRamkaOkna(okno))
+        for (QAbstractButton* a : r->findChildren<QAbstractButton*>())
+            if (a->isVisible() && a->isEnabled() && a->objectName().startsWith(QStringLiteral("ComAnuluj"))) {
+                a->click();
+                break;
+            }
+    (void)QTest::qWaitFor([&] { return !OtwartaRamkaOkna(okno); }, 2000);
+    for (const auto& [e, t] : std::as_const(wartosci))
+        if (e && e->text() != t) {
+            const QSignalBlocker cisza(e.data());
+            e->setText(t);
+            e->setModified(false);
+        }
+    // (once the frame's leaving has given the focus back)
+    QTest::qWait(150);
+    if (tu) {
+        tu->setFocus(Qt::TabFocusReason);
+        (void)QTest::qWaitFor([tu] { return tu->hasFocus(); }, 1000);
+    }
+    QTest::qWait(50);
+}
+
+// The picture of the frame `b` opens by a click, "12" typed once it settled (with the texts of
+// the boxes the window showed).
+QStringList obrazOsiadly(QWidget* okno, QAbstractButton* b, WejscieX& poKolei, msg::Recorder& tak) {
+    tak.clear();
+    poKolei.kliknij(b);
+    ramkaOsiadla(okno);
+    poKolei.pisz(QStringLiteral("12"));
+    QTest::qWait(80);
+    return ObrazWpisu(okno) << tak.texts();
+}
+
+// The picture once the keys sent at once have settled (the same as `osiadly` as soon as it is).
+QStringList obrazNaraz(QWidget* okno, const msg::Recorder& tak, const QStringList& osiadly) {
+    ramkaOsiadla(okno);
+    (void)QTest::qWaitFor([&] { return (ObrazWpisu(okno) << tak.texts()) == osiadly; }, 1000);
+    return ObrazWpisu(okno) << tak.texts();
 }
 
 // The frame the button `przycisk` opens, opened by a click and the keys typed once it settled,
@@ -64,37 +117,9 @@ QStringList przyciskDostepu(QWidget* okno, const QString& nazwa, const char* prz
     if (!naraz.blad().isEmpty()) return {naraz.blad()};
     msg::Recorder tak;
     tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
-    QList<QPair<QPointer<QLineEdit>, QString>> wartosci;
-    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) wartosci.append({e, e->text()});
-    // the frame left by its "Anuluj", the boxes given back, the focus on `tu`
-    const auto zamknij = [&](QWidget* tu) {
-        if (QWidget* r = OtwartaRamkaOkna(okno))
-            for (QAbstractButton* a : r->findChildren<QAbstractButton*>())
-                if (a->isVisible() && a->isEnabled() && a->objectName().startsWith(QStringLiteral("ComAnuluj"))) {
-                    a->click();
-                    break;
-                }
-        (void)QTest::qWaitFor([&] { return !OtwartaRamkaOkna(okno); }, 2000);
-        for (const auto& [e, t] : std::as_const(wartosci))
-            if (e && e->text() != t) {
-                const QSignalBlocker cisza(e.data());
-                e->setText(t);
-                e->setModified(false);
-            }
-        // (once the frame's leaving has given the focus back)
-        QTest::qWait(150);
-        if (tu) {
-            tu->setFocus(Qt::TabFocusReason);
-            (void)QTest::qWaitFor([tu] { return tu->hasFocus(); }, 1000);
-        }
-        QTest::qWait(50);
-    };
-    tak.clear();
-    poKolei.kliknij(b);
-    ramkaOsiadla(okno);
-    poKolei.pisz(QStringLiteral("12"));
-    QTest::qWait(80);
-    const QStringList osiadly = ObrazWpisu(okno) << tak.texts();
+    const WartosciPol wartosci = wartosciPol(okno);
+    const auto zamknij = [&](QWidget* tu) { zamknijRamke(okno, wartosci, tu); };
+    const QStringList osiadly = obrazOsiadly(okno, b, poKolei, tak);
     for (const QPointer<QWidget>& tu : std::as_const(skad))
     for (int i = 0; i < RazyKlawiszaDostepu && okno->isVisible() && tu; ++i) {
         zamknij(tu);
@@ -105,9 +130,7 @@ QStringList przyciskDostepu(QWidget* okno, const QString& nazwa, const char* prz
         tak.clear();
         naraz.klawisz(b->shortcut()[0].key(), Qt::AltModifier);
         naraz.pisz(QStringLiteral("12"));
-        ramkaOsiadla(okno);
-        (void)QTest::qWaitFor([&] { return (ObrazWpisu(okno) << tak.texts()) == osiadly; }, 1000);
-        const QStringList naraz12 = ObrazWpisu(okno) << tak.texts();
+        const QStringList naraz12 = obrazNaraz(okno, tak, osiadly);
         ++otwarcia;
         if (naraz12 != osiadly)
             wady << QStringLiteral("%1/%2 from %3, try %4: \"12\" queued behind Alt+%5: %6")
@@ -117,6 +140,85 @@ QStringList przyciskDostepu(QWidget* okno, const QString& nazwa, const char* prz
     zamknij(b);
     return wady;
 }
+
+// (tries of a click at once before the access key, or just after its keys: a fault was seen
+// in two of twenty-two)
+constexpr int RazyKlikuPrzedKlawiszem = 12;
+
+// The box `pole` clicked, at once the access key of `przycisk` and "12" typed, handed to the
+// server in one go or a few milliseconds apart (as a hand's keys come, the manager holding the
+// click or letting it go before them): the click ends with the access key, and "12" goes
+// once into the frame's focus, the box clicked keeping what it held; as the frame opened by a
+// click once settled and "12" typed then.
+QStringList klikPrzedKlawiszemDostepu(QWidget* okno, const QString& nazwa, const char* przycisk, const char* pole, int& proby) {
+    if (const QString b = OknoDoRekiUrzednika(okno); !b.isEmpty()) return {nazwa + QStringLiteral(": ") + b};
+    auto* b = okno->findChild<QAbstractButton*>(QString::fromLatin1(przycisk));
+    auto* p = okno->findChild<QWidget*>(QString::fromLatin1(pole));
+    if (!b || !p || !b->isVisible() || !b->isEnabled() || b->shortcut().isEmpty())
+        return {nazwa + QStringLiteral(": no button %1 with an access key, or no %2").arg(QString::fromLatin1(przycisk), QString::fromLatin1(pole))};
+    WejscieX naraz(false), poKolei;
+    if (!naraz.blad().isEmpty()) return {naraz.blad()};
+    msg::Recorder tak;
+    tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
+    const WartosciPol wartosci = wartosciPol(okno);
+    const auto zamknij = [&] { zamknijRamke(okno, wartosci, p); };
+    zamknij();
+    const QStringList osiadly = obrazOsiadly(okno, b, poKolei, tak);
+    QStringList wady;
+    for (int i = 0; i < RazyKlikuPrzedKlawiszem && okno->isVisible(); ++i) {
+        zamknij();
+        tak.clear();
+        // (the middle of the box, or its list's arrow)
+        const QPoint tam = i % 4 < 2 ? p->rect().center() : QPoint(p->width() - 6, p->height() / 2);
+        if (i % 2 == 0) naraz.kliknij(p, tam);
+        QThread::msleep(i % 3 * 12);
+        naraz.klawisz(b->shortcut()[0].key(), Qt::AltModifier);
+        QThread::msleep(i % 2 * 12);
+        naraz.pisz(QStringLiteral("1"));
+        QThread::msleep(i % 2 * 12);
+        naraz.pisz(QStringLiteral("2"));
+        if (i % 2) {
+            QTest::qWait(10 + i % 4 * 10);
+            naraz.kliknij(p, tam);
+        }
+        const QStringList obraz = obrazNaraz(okno, tak, osiadly);
+        ++proby;
+        if (obraz != osiadly)
+            wady << QStringLiteral("%1/%2, try %3: %4 clicked, \"12\" queued behind Alt+%5: %6")
+                        .arg(nazwa, QString::fromLatin1(przycisk)).arg(i + 1).arg(QString::fromLatin1(pole), b->shortcut().toString().right(1),
+                                                                                  RozneObrazy(obraz, osiadly));
+    }
+    zamknij();
+    return wady;
+}
+
+// The month's vaccination report over a row of it, so that "Edytuj" opens its frame.
+bool oknoSprawozdaniaSzczepien(Urzednik& u, const std::function<void(QWidget*)>& praca) {
+    u.pierwszyDzien();
+    const db::Okres o = db::OkresRoboczy();
+    if (!prog::ComTworzBazySzczep(o)) return false;
+    db::OtworzBaze(prog::SciezkaPliku(prog::PlikProgramu::Szczep, o))
+        .insert(QStringLiteral("Sprawozdanie"), {{"Typ", "MC"}, {"MC", QString::number(o.data.month())}, {"KodPIW", o.kodPiw}});
+    return WOknie(QStringLiteral("FormSzczepSpr"),
+                  [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), QStringLiteral("Szczepienia"), QStringLiteral("Sprawozdanie")}); },
+                  praca);
+}
+
+int klikPrzedKlawiszemDostepuPrzezSerwerX(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    QStringList wady;
+    int okna = 0, proby = 0;
+    Urzednik u;
+    if (oknoSprawozdaniaSzczepien(u, [&](QWidget* w) {
+            wady << klikPrzedKlawiszemDostepu(w, QStringLiteral("FormSzczepSpr"), "ComEdytuj", "ComboPIW", proby);
+        }))
+        ++okna;
+    else
+        wady << QStringLiteral("FormSzczepSpr did not open");
+    if (proby < RazyKlikuPrzedKlawiszem) wady << QStringLiteral("only %1 tries").arg(proby);
+    return ZglosPodMenedzerem(wady, okna);
+}
+TAVREL_CHILD(KlikPrzedKlawiszemDostepuPrzezSerwerX, klikPrzedKlawiszemDostepuPrzezSerwerX)
 
 int klawiszeDostepuPrzezSerwerX(const QStringList&) {
     if (!MenedzerDziecka()) return 0;
@@ -133,16 +235,8 @@ int klawiszeDostepuPrzezSerwerX(const QStringList&) {
         else
             wady << nazwa + QStringLiteral(" not reached");
     }
-    // the month's vaccination report over a row of it, so that "Edytuj" opens its frame
     Urzednik u;
-    u.pierwszyDzien();
-    const db::Okres o = db::OkresRoboczy();
-    if (!prog::ComTworzBazySzczep(o)) return ZglosPodMenedzerem({QStringLiteral("no vaccination file made")}, okna);
-    db::OtworzBaze(prog::SciezkaPliku(prog::PlikProgramu::Szczep, o))
-        .insert(QStringLiteral("Sprawozdanie"), {{"Typ", "MC"}, {"MC", QString::number(o.data.month())}, {"KodPIW", o.kodPiw}});
-    if (WOknie(QStringLiteral("FormSzczepSpr"),
-               [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), QStringLiteral("Szczepienia"), QStringLiteral("Sprawozdanie")}); },
-               [&](QWidget* w) { wady << przyciskDostepu(w, QStringLiteral("FormSzczepSpr"), "ComEdytuj", otwarcia); }))
+    if (oknoSprawozdaniaSzczepien(u, [&](QWidget* w) { wady << przyciskDostepu(w, QStringLiteral("FormSzczepSpr"), "ComEdytuj", otwarcia); }))
         ++okna;
     else
         wady << QStringLiteral("FormSzczepSpr did not open");
@@ -159,6 +253,10 @@ class KlawiszeDostepuPodMenedzeremTest : public QObject {
 private Q_SLOTS:
     void keysQueuedBehindAnAccessKeyLandOnceInTheFramesFocus() {
         SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("KlawiszeDostepuPrzezSerwerX"), 3);
+    }
+    // A box clicked and at once the access key and "12": the keys go once into the frame.
+    void keysAfterAnAccessKeyRightAfterAClickLandOnceInTheFramesFocus() {
+        SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("KlikPrzedKlawiszemDostepuPrzezSerwerX"));
     }
 };
 TAVREL_TEST(KlawiszeDostepuPodMenedzeremTest)

@@ -562,6 +562,91 @@ private Q_SLOTS:
         QCOMPARE(o.numer->text(), QString());
     }
 
+    // A box clicked and at once a button's access key and "12" typed: the access key ends what
+    // the click owns, and the keys after it go once into the focus of the frame it opens, the
+    // box clicked and the box left holding what they held; so whether the click comes first,
+    // comes after the keys (a window manager holding it) before the loop turns, or only once
+    // the frame has opened and its box taken the keys.
+    void keysTypedAfterAnAccessKeyThatFollowedAClickGoOnceIntoItsFrame_data() {
+        QTest::addColumn<bool>("tenSam");  // the box clicked is the one holding the focus
+        // -1 in their order, else the click held so many milliseconds (1000: until the frame stands)
+        QTest::addColumn<int>("kolejnosc");
+        // the button's work disables the boxes and gives the focus itself
+        QTest::addColumn<bool>("sam");
+        for (const bool sam : {false, true})
+            for (const bool tenSam : {true, false})
+                for (const int kolejnosc : {-1, 0, 50, 1000})
+                    QTest::addRow("%s, %d ms%s", tenSam ? "the box holding the focus clicked" : "another box clicked", kolejnosc,
+                                  sam ? ", the focus given by the button's work" : "")
+                        << tenSam << kolejnosc << sam;
+    }
+    void keysTypedAfterAnAccessKeyThatFollowedAClickGoOnceIntoItsFrame() {
+        QFETCH(bool, tenSam);
+        QFETCH(int, kolejnosc);
+        QFETCH(bool, sam);
+        OknoZRamkaOdlozona o(true, false);
+        auto* miejsce = new QLineEdit(&o.okno);
+        auto* inne = new QLineEdit(&o.okno);
+        if (sam)
+            QObject::connect(o.przycisk, &QPushButton::clicked, &o.okno, [&] {
+                miejsce->setEnabled(false);
+                inne->setEnabled(false);
+                o.pierwsze->setFocus(Qt::OtherFocusReason);
+            });
+        o.okno.layout()->addWidget(miejsce);
+        o.okno.layout()->addWidget(inne);
+        miejsce->show();
+        inne->show();
+        miejsce->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        test::KlawiszePrzezOkno(test::KlawiszeTekstu(QStringLiteral("Lipno")));
+        test::Osiadz();
+        QCOMPARE(miejsce->text(), QStringLiteral("Lipno"));
+        QList<test::KlawiszOkna> k{test::KlawiszOkna{Qt::Key_D, Qt::AltModifier, QStringLiteral("d")}};
+        k << test::KlawiszeTekstu(QStringLiteral("12"));
+        const auto osiadla = [&] { return QTest::qWaitFor([&] { return o.ramka->isVisible() && !FokusOdlozonyWToku(&o.okno); }, 3000); };
+        test::KlikIKlawisze(tenSam ? miejsce : inne, k,
+                            kolejnosc < 0 ? test::KolejnoscKliku::PoKolei : test::KolejnoscKliku::KlikWstrzymany, {-1, -1},
+                            [&] {
+                                if (kolejnosc >= 1000) (void)osiadla();
+                                QTest::qWait(kolejnosc % 1000);
+                            });
+        QVERIFY(osiadla());
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QTest::qWait(20);
+        QCOMPARE(o.nacisniecia, 1);
+        QCOMPARE(o.pierwsze->text(), QStringLiteral("12"));
+        QCOMPARE(o.drugie->text(), QString());
+        QCOMPARE(miejsce->text(), QStringLiteral("Lipno"));
+        QCOMPARE(inne->text(), QString());
+    }
+
+    // The same with a button opening a window: the keys go to its first box.
+    void keysTypedAfterAnAccessKeyThatFollowedAClickGoOnceIntoItsWindow_data() {
+        QTest::addColumn<int>("wstrzymanie");
+        for (const int w : {-1, 0, 50, 1000}) QTest::addRow("%d", w) << w;
+    }
+    void keysTypedAfterAnAccessKeyThatFollowedAClickGoOnceIntoItsWindow() {
+        QFETCH(int, wstrzymanie);
+        OknoZSzukaniem o(true);
+        QTRY_VERIFY(!FokusOdlozonyWToku(&o.okno));
+        test::KlawiszePrzezOkno(test::KlawiszeTekstu(QStringLiteral("Lipno")));
+        test::Osiadz();
+        QCOMPARE(o.pole->text(), QStringLiteral("Lipno"));
+        QList<test::KlawiszOkna> k{test::KlawiszOkna{Qt::Key_S, Qt::AltModifier, QStringLiteral("s")}};
+        k << test::KlawiszeTekstu(QStringLiteral("12"));
+        const auto stoi = [&] { return QTest::qWaitFor([&] { return o.otwierane.isVisible() && !FokusOdlozonyWToku(&o.otwierane) && !FokusOdlozonyWToku(&o.okno); }, 3000); };
+        test::KlikIKlawisze(o.pole, k, wstrzymanie < 0 ? test::KolejnoscKliku::PoKolei : test::KolejnoscKliku::KlikWstrzymany, {-1, -1}, [&] {
+            if (wstrzymanie >= 1000) (void)stoi();
+            QTest::qWait(wstrzymanie % 1000);
+        });
+        QVERIFY(stoi());
+        QTest::qWait(20);
+        QCOMPARE(o.nacisniecia, 1);
+        QCOMPARE(o.pierwsze->text(), QStringLiteral("12"));
+        QCOMPARE(o.pole->text(), QStringLiteral("Lipno"));
+    }
+
     void aFocusNotGivenAfterAllKeepsNoKeys() {
         // the frame gone before the loop turned: the keys go to where the window's focus stands
         OknoZRamkaOdlozona o(false, false);

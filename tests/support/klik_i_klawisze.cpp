@@ -73,7 +73,8 @@ QList<KlawiszOkna> KlawiszeTekstu(const QString& tekst) {
     return k;
 }
 
-void KlikIKlawisze(QWidget* cel, const QList<KlawiszOkna>& klawisze, KolejnoscKliku kolejnosc, QPoint gdzie) {
+void KlikIKlawisze(QWidget* cel, const QList<KlawiszOkna>& klawisze, KolejnoscKliku kolejnosc, QPoint gdzie,
+                   const std::function<void()>& wstrzymanie) {
     const QPointer<QWidget> w = cel;
     QWidget* oknoCelu = cel->window();
     QWindow* okno = oknoCelu->windowHandle();
@@ -91,7 +92,9 @@ void KlikIKlawisze(QWidget* cel, const QList<KlawiszOkna>& klawisze, KolejnoscKl
     if (kolejnosc == KolejnoscKliku::PoKolei) kliknij();
     // (stamped after the click either way)
     przezOkno(klawisze, czas + 2);
-    if (kolejnosc == KolejnoscKliku::KlikWstrzymany) kliknij();
+    if (kolejnosc != KolejnoscKliku::KlikWstrzymany) return;
+    if (wstrzymanie) wstrzymanie();
+    kliknij();
 }
 
 void KlawiszePrzezOkno(const QList<KlawiszOkna>& klawisze) { przezOkno(klawisze, zegar()); }

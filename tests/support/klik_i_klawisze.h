@@ -13,6 +13,8 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 class QWidget;
 
 namespace tavrel::test {
@@ -33,8 +35,10 @@ enum class KolejnoscKliku {
 
 // The left button pressed and let go at `gdzie` in `cel` (its middle when none), and `klawisze`
 // typed after it, handed so; the loop not turned afterwards (the caller lets the program take
-// them).
-void KlikIKlawisze(QWidget* cel, const QList<KlawiszOkna>& klawisze, KolejnoscKliku kolejnosc, QPoint gdzie = {-1, -1});
+// them). With `wstrzymanie` the click held by the manager is handed only once that has run
+// (the program let to take the keys first, as a manager slow to let the click go lets it).
+void KlikIKlawisze(QWidget* cel, const QList<KlawiszOkna>& klawisze, KolejnoscKliku kolejnosc, QPoint gdzie = {-1, -1},
+                   const std::function<void()>& wstrzymanie = {});
 
 // The keys alone handed so, a burst of them (the loop not turning between): each modifier a
 // key is typed with pressed before it and let go after it, each key looked for among the

@@ -670,8 +670,18 @@ private:
         auto od = wpisane_.end();
         while (od != wpisane_.begin() && poKliku(std::prev(od)->klawisz.get()) && teraz - std::prev(od)->doszedl <= NajdluzejPrzedKlikiem)
             --od;
+        // a key after the click that did more than type (an access key's Alt, Enter, Space on
+        // a button) ends what the click owns: the keys stamped from it on belong to what it
+        // opens (a frame's first box, a window), held for its focus, and the click takes none
+        // of them (the window system stamps a burst of keys alike: none stamped as it is)
+        std::optional<qint64> koniecKliku;
+        for (auto it = od; it != wpisane_.end() && !koniecKliku; ++it)
+            if (!it->cofalny) koniecKliku = qint64(it->klawisz->timestamp());
+        const auto doKliku = [&](const QEvent* e) {
+            return poKliku(e) && (!koniecKliku || qint64(static_cast<const QKeyEvent*>(e)->timestamp()) < *koniecKliku);
+        };
         const bool trzymane = std::any_of(okna_.cbegin(), okna_.cend(), [&](const auto& o) {
-            return std::any_of(o.second.klawisze.cbegin(), o.second.klawisze.cend(), [&](const auto& k) { return poKliku(k.get()); });
+            return std::any_of(o.second.klawisze.cbegin(), o.second.klawisze.cend(), [&](const auto& k) { return doKliku(k.get()); });
         });
         if (od == wpisane_.end() && !trzymane) return;
         // the window whose focus the click gives (the one under a popup it closes)
@@ -706,7 +716,7 @@ private:
         };
         for (auto& [ok, o] : okna_)
             for (auto it = o.klawisze.begin(); it != o.klawisze.end();) {
-                if (!poKliku(it->get())) {
+                if (!doKliku(it->get())) {
                     ++it;
                     continue;
                 }

@@ -102,7 +102,9 @@ void WpiszKlawisz(QWidget* cel, Qt::Key klawisz, bool tylkoWcisniety = false);
 // are not kept) for two seconds, with what a line box, a typed list or a multi-line box held
 // before each: a click stamped up to two seconds before such keys takes them back as above.
 // Keys that did more than type in their box (Tab, Enter, Escape, a shortcut, a key to a list
-// choosing by it or to a button) are left where they went. The keys so taken back are typed
+// choosing by it or to a button) are left where they went, and such a key ends what the click
+// owns: the keys stamped from it on, held for the focus of what it opened (the frame an access
+// key opens), stay there. The keys so taken back are typed
 // wherever the click leaves the focus (where it stood, for a click on a caption), but never
 // into the box the click left: where the work of leaving that box refused the leaving and
 // kept the focus in it, they were typed for a control the clerk could not reach, and are
