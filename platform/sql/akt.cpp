@@ -1,7 +1,6 @@
 #include "platform/sql/akt.h"
 
 #include "platform/sql/akt_p.h"
-#include "platform/sql/slowa_utraty.h"
 
 #include "platform/watki.h"
 
@@ -191,13 +190,11 @@ void nazwijAkt(Czynnosc czynnosc, std::function<void(const Blad&)> pudlo) {
     a.czynnosc = czynnosc;
 }
 
-std::function<void()> pudloNazwanegoAktu() {
-    if (!watekOkien()) return {};
+std::optional<NazwanyAkt> nazwanyAkt() {
+    if (!watekOkien()) return std::nullopt;
     const Akt& a = biezacy();
-    if (!a.pudlo) return {};
-    // (the failure in the words of the act named, not of its part under way)
-    const RodzajCzynnosci czynnosc(a.czynnosc);
-    return [pudlo = a.pudlo, blad = bladPorzuconegoAktu()] { pudlo(blad); };
+    if (!a.pudlo) return std::nullopt;
+    return NazwanyAkt{a.czynnosc, a.pudlo};
 }
 
 std::optional<ZapisaneWAkcie> zapisaneWAkcie() {

@@ -59,8 +59,13 @@ std::optional<ZapisaneWAkcie> zapisaneWAkcie();
 // release held past the wait, or never come): the clerk is told of the act she began. The
 // first name stands for the act. Elsewhere than on the thread of the windows nothing is kept.
 void nazwijAkt(Czynnosc czynnosc, std::function<void(const Blad&)> pudlo);
-// The box of the act under way so named, its failure told as it stands now, or none.
-std::function<void()> pudloNazwanegoAktu();
+// What the act under way was so named with, or none (its box, in the words of the failure as
+// it stands, slowa_utraty.h: pudloNazwanegoAktu).
+struct NazwanyAkt {
+    Czynnosc czynnosc;
+    std::function<void(const Blad&)> pudlo;
+};
+std::optional<NazwanyAkt> nazwanyAkt();
 // Runs `f` as the thread of the windows next turns its events outside a wait (a modal window
 // of the act standing or not; at once on another thread).
 void poKoncuAktu(std::function<void()> f);

@@ -123,6 +123,14 @@ Blad bladPorzuconegoAktu() {
     return bladKonca(aktPorzucony().value_or(KoniecCzekania::Niemy), Utracone::NicDoZapisu);
 }
 
+std::function<void()> pudloNazwanegoAktu() {
+    const std::optional<NazwanyAkt> a = nazwanyAkt();
+    if (!a) return {};
+    // (the failure in the words of the act named, not of its part under way)
+    const RodzajCzynnosci czynnosc(a->czynnosc);
+    return [pudlo = a->pudlo, blad = bladPorzuconegoAktu()] { pudlo(blad); };
+}
+
 // The cause names the server in parentheses and ends with the sentence they stand in.
 QString przyczynaUtraty(const Blad& b) {
     const qsizetype nawias = b.opis.indexOf(u')');

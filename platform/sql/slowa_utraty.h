@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 
 #include <QString>
+#include <functional>
 
 namespace tavrel::sql {
 
@@ -25,5 +26,8 @@ bool mowiOPorzuceniu(int numer);
 // "Przerwij", a file held past the act's wait) and that nothing was saved, in the words of the
 // act under way (a save keeps what was typed).
 Blad bladPorzuconegoAktu();
+// The box of the act under way named by its button (nazwijAkt, akt.h), its failure told as it
+// stands now, or none.
+std::function<void()> pudloNazwanegoAktu();
 
 }  // namespace tavrel::sql

@@ -109,9 +109,6 @@ private Q_SLOTS:
     void cleanup() {
         ustawPunktyZatwierdzenia({}, {});
         ustawSerwer(poprzedni);
-        // Each case is a clerk's act of its own: the events turn between them as between her
-        // steps, so that what one case's act stored (a month made) is not told by the next's.
-        QCoreApplication::processEvents();
     }
 
     // The link cut as the new month's database is committed: the box every lost link is

@@ -2,6 +2,7 @@
 
 #include "support/serwer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,6 +11,10 @@
 namespace tavrel::test {
 
 Fixture::Fixture() {
+    // A case is a clerk's step of its own: the act the case before ran (what of it stood
+    // stored, whether it was given up) ends here, as it ends for her when the events next turn,
+    // without running anything the events would.
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) Q_EMIT d->awake();
     QDir().mkpath(program());
     QDir().mkpath(data());
     places::setRoots(program(), data());

@@ -1,6 +1,7 @@
 #include "platform/desktop/okna/akt_przycisku.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/znak_strazy.h"
 #include "platform/sql/akt.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,9 @@ namespace tavrel {
 
 namespace {
 
-// What a button names its act with, a child of it.
+// What a button names its act with, a child of it found by its mark's name (a class of no
+// meta-object of its own would be any child to a search by type).
+constexpr const char* ZnakNazwyAktu = "tavrelNazwaAktu";
 class NazwaAktu : public QObject {
 public:
     NazwaAktu(QAbstractButton* przycisk, sql::Czynnosc czynnosc, std::function<void(const Blad&)> pudlo)
@@ -59,7 +62,7 @@ private:
 }  // namespace
 
 void NazywaAkt(QAbstractButton* przycisk, sql::Czynnosc czynnosc, std::function<void(const Blad&)> pudlo) {
-    new NazwaAktu(przycisk, czynnosc, std::move(pudlo));
+    ZnakStrazy<NazwaAktu>(przycisk, ZnakNazwyAktu, [&] { return new NazwaAktu(przycisk, czynnosc, std::move(pudlo)); });
 }
 
 void AktPrzyciskuPoWyjsciu(const QEvent* e) {
@@ -68,8 +71,8 @@ void AktPrzyciskuPoWyjsciu(const QEvent* e) {
         return;
     // (the focus already stands on the control it goes to)
     auto* przycisk = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    const NazwaAktu* nazwa = przycisk ? przycisk->findChild<NazwaAktu*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    if (!nazwa || sql::pudloNazwanegoAktu() || !przycisk->window()->windowHandle()) return;
+    const NazwaAktu* nazwa = przycisk ? ZnakNa<NazwaAktu>(przycisk, ZnakNazwyAktu) : nullptr;
+    if (!nazwa || sql::nazwanyAkt() || !przycisk->window()->windowHandle()) return;
     sql::nazwijAkt(nazwa->czynnosc, nazwa->pudlo);
     auto* puszczenie = new PuszczenieWNacisku(przycisk);
     DolaczStraz(MiejsceStrazy::WejscieWCzekaniu, puszczenie);

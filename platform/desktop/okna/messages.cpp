@@ -4,6 +4,7 @@
 
 #include "platform/sql/akt.h"
 #include "platform/sql/lacze_serwera.h"
+#include "platform/sql/slowa_utraty.h"
 
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/menedzer_okien.h"
