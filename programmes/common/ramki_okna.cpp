@@ -74,6 +74,9 @@ void WypelnijLekarzy(QComboBox* lekarze, const QString& nazwa, const QString& mi
         lekarze->clear();
         for (const sql::Row& r : wiersze)
             lekarze->addItem(r.text(QStringLiteral("Imie")) + u' ' + r.text(QStringLiteral("Nazwisko")));
+        // (a list filled as its clinic is picked, after its frame showed it empty, asks for its
+        // longest vet now)
+        ListaNaNoweWpisy(lekarze);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + lekarze->currentText());
     }

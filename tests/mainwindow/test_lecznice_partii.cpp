@@ -5,11 +5,15 @@
 // opens (as the walks open them, and the two they do not reach from their main-window entries)
 // as the vet register's pick writes it, passes the length check the batch's save runs
 // (the box bound to its column), and one character more does not.
+#include "core/globals.h"
 #include "dictionaries/pola_kolumn.h"
 #include "kazde_okno.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
+#include "support/urzednik.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTest>
@@ -59,4 +63,69 @@ private Q_SLOTS:
 };
 
 TAVREL_TEST(LecznicePartiiTest)
+
+// The clerk opens a new batch and picks the clinic of a vet of a double surname: the vet list
+// the pick fills shows its longest entry whole wherever the frame has the room beside it, in
+// the window as it opens, maximised and at its least size, on both screens (the list was
+// first shown empty, as the frame opens before a clinic is picked).
+class LekarzeRamkiPartiiTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theVetListShowsItsLongestEntryWhereTheFrameHasRoom_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QSize>("ekran");
+        for (const char* o : {"FormPartiaASF14"})
+            for (const QSize e : {QSize(1024, 768), QSize(1280, 800)})
+                QTest::addRow("%s %dx%d", o, e.width(), e.height()) << QString::fromLatin1(o) << e;
+    }
+    void theVetListShowsItsLongestEntryWhereTheFrameHasRoom() {
+        QFETCH(QString, okno);
+        QFETCH(QSize, ekran);
+        const test::Pulpit pulpit(ekran);
+        QStringList wady;
+        const int okna = test::KazdeOknoPartii(
+            [&](QWidget* w, const QString& nazwa) {
+                QVERIFY(test::KlikNaSrodku(w, "ComDodajPr"));
+                auto* lecznice = w->findChild<QComboBox*>(QStringLiteral("ComboLecznica"));
+                auto* lekarze = w->findChild<QComboBox*>(QStringLiteral("ComboLekarz"));
+                QVERIFY(lecznice && lekarze);
+                // (the clinic of the vet of the double surname)
+                int wpis = -1;
+                for (int i = 0; i < lecznice->count(); ++i)
+                    if (lecznice->itemText(i).startsWith(QStringLiteral("Gabinet Weterynaryjny Zwierząt"))) wpis = i;
+                QVERIFY(wpis >= 0);
+                // (chosen as the list's popup chooses it)
+                lecznice->setCurrentIndex(wpis);
+                Q_EMIT lecznice->activated(wpis);
+                QCOMPARE(lekarze->count(), 2);
+                const auto stan = [&](const QString& s) {
+                    for (const QString& wada : test::ListyUcietePrzyMiejscu(w)) wady << nazwa + u' ' + s + QStringLiteral(": ") + wada;
+                };
+                QApplication::processEvents();
+                stan(QStringLiteral("opened"));
+                w->showMaximized();
+                QTest::qWait(50);
+                stan(QStringLiteral("maximised"));
+                w->showNormal();
+                w->resize(w->minimumSize());
+                QTest::qWait(50);
+                stan(QStringLiteral("least"));
+                // (the new batch given up, so that the window closes)
+                QVERIFY(test::KlikNaSrodku(w, "ComAnulujFr"));
+            },
+            [](const QString&) {
+                // (two vets of the clinic, one of a double surname)
+                for (const auto& [imie, nazwisko] : {std::pair{"Anna", "Zielińska"}, std::pair{"Aleksandra", "Przybyszewska-Kowal"}})
+                    g().BazaStale.insert(QStringLiteral("Lekarz"),
+                                         {{"Nazwa", QStringLiteral("Gabinet Weterynaryjny Zwierząt Gospodarskich")}, {"Miasto", QStringLiteral("Konstantynów Łódzki")},
+                                          {"Ulica", QStringLiteral("ul. Piłsudskiego 12")}, {"Imie", QString::fromUtf8(imie)},
+                                          {"Nazwisko", QString::fromUtf8(nazwisko)}, {"KodPIW", "1426"}});
+            },
+            {okno});
+        QCOMPARE(okna, 1);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+};
+TAVREL_TEST(LekarzeRamkiPartiiTest)
 #include "test_lecznice_partii.moc"
