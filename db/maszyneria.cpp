@@ -33,6 +33,13 @@ QString SciezkaRoku(const QString& prefiks, const QString& kodPiw, int rok) {
            QStringLiteral(".mdb");
 }
 
+QStringList PlikiMiesiecy(const QString& prefiks, const QString& kodPiw, const QList<QDate>& miesiace) {
+    QStringList sciezki;
+    sciezki.reserve(miesiace.size());
+    for (const QDate& m : miesiace) sciezki << SciezkaMiesiaca(prefiks, kodPiw, m);
+    return places::local(sciezki);
+}
+
 QString KomunikatBrakuBazy(const QString& modul, const QString& prefiks, const Okres& o, const QString& dalej) {
     return QStringLiteral("Brak bazy danych w module ") + modul + QStringLiteral(", dla powiatu: ") + o.kodPiw +
            QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", ") +

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,8 @@ using tavrel::MiesiacWielkimi;
 // R:\Dane\<yyyy>\<prefix><district>PIW<yyyymm>.mdb and R:\Dane\<yyyy>\<prefix><district>PIW<yyyy>.mdb.
 QString SciezkaMiesiaca(const QString& prefiks, const QString& kodPiw, const QDate& data);
 QString SciezkaRoku(const QString& prefiks, const QString& kodPiw, int rok);
+// The local files of the months, in their order (places::local, the folders read once for all).
+QStringList PlikiMiesiecy(const QString& prefiks, const QString& kodPiw, const QList<QDate>& miesiace);
 
 // The message of a programme's missing month file: "Brak bazy danych w module <modul>, dla
 // powiatu: <district>, na m-c <month>, w katalogu: R:\Dane\<yyyy>\<prefiks><district>PIW

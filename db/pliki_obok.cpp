@@ -3,7 +3,6 @@
 #include "db/maszyneria.h"
 #include "platform/sql/praca_na_plikach.h"
 #include "platform/sql/lacze_serwera.h"
-#include "platform/places.h"
 #include "platform/watki.h"
 
 #include <QFileInfo>
@@ -101,8 +100,7 @@ int PierwszyZPlikow(const QStringList& sciezki, const CzytajPlik& czytaj) {
 }
 
 int PierwszyMiesiac(const QString& prefiks, const QString& kodPiw, const QList<QDate>& miesiace, const CzytajPlik& czytaj) {
-    QStringList sciezki;
-    for (const QDate& m : miesiace) sciezki << places::local(SciezkaMiesiaca(prefiks, kodPiw, m));
+    const QStringList sciezki = PlikiMiesiecy(prefiks, kodPiw, miesiace);
     return PierwszyZPlikow(sciezki, czytaj);
 }
 

@@ -2,7 +2,6 @@
 
 #include "db/maszyneria.h"
 #include "platform/sql/bazy_razem.h"
-#include "platform/places.h"
 
 #include <QCoreApplication>
 
@@ -47,8 +46,7 @@ std::optional<QList<WierszMiesiaca>> MiesiaceRazem(const QString& prefiks, const
                                                    const QList<QDate>& miesiace,
                                                    const std::function<QString(const sql::Database&)>& zapytanie,
                                                    const QVariantList& params) {
-    QStringList sciezki;
-    for (const QDate& m : miesiace) sciezki << places::local(SciezkaMiesiaca(prefiks, kodPiw, m));
+    const QStringList sciezki = PlikiMiesiecy(prefiks, kodPiw, miesiace);
     const auto wiersze = sql::razem(sciezki, zapytanie, params);
     if (!wiersze) return std::nullopt;
     QList<WierszMiesiaca> r;

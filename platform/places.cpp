@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 
 namespace tavrel::places {
@@ -21,32 +22,81 @@ QString setting(const QString& key) {
     return s.value(key).toString();
 }
 
+// What the file system holds, asked once for a set of paths resolved together: whether a path
+// exists and the names a folder lists (a month's files of many years share their folders).
+class StanPlikow {
+public:
+    bool istnieje(const QString& sciezka) {
+        auto it = istnieje_.constFind(sciezka);
+        if (it == istnieje_.constEnd()) it = istnieje_.insert(sciezka, QFileInfo::exists(sciezka));
+        return *it;
+    }
+    const QStringList& nazwy(const QString& folder) {
+        auto it = nazwy_.constFind(folder);
+        if (it == nazwy_.constEnd()) {
+            QDir d(folder);
+            it = nazwy_.insert(folder, d.exists() ? d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                                                  : QStringList());
+        }
+        return *it;
+    }
+
+private:
+    QHash<QString, bool> istnieje_;
+    QHash<QString, QStringList> nazwy_;
+};
+
 // Joins the components below an existing base, matching each one without regard to
 // letter case when the exact name is not there.
-QString resolve(const QString& base, const QStringList& parts) {
+QString resolve(const QString& base, const QStringList& parts, StanPlikow& fs) {
     QString cur = base;
     for (int i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
         if (part.isEmpty() || part == QLatin1String(".")) continue;
         QString exact = cur + '/' + part;
-        if (QFileInfo::exists(exact)) {
+        if (fs.istnieje(exact)) {
             cur = exact;
             continue;
         }
-        QDir d(cur);
         QString found;
-        if (d.exists()) {
-            const auto names = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString& n : names) {
-                if (n.compare(part, Qt::CaseInsensitive) == 0) {
-                    found = n;
-                    break;
-                }
+        for (const QString& n : fs.nazwy(cur)) {
+            if (n.compare(part, Qt::CaseInsensitive) == 0) {
+                found = n;
+                break;
             }
         }
         cur += '/' + (found.isEmpty() ? part : found);
     }
     return cur;
+}
+
+QString local(const QString& windowsPath, StanPlikow& fs) {
+    QString p = windowsPath;
+    p.replace('\\', '/');
+    if (p.startsWith('/')) return p;
+    const bool trailing = p.endsWith('/');
+    QString out;
+    if (p.size() >= 2 && p[1] == ':' && p[0].isLetter()) {
+        QChar drive = p[0].toUpper();
+        QStringList parts = p.mid(2).split('/', Qt::SkipEmptyParts);
+        QString base;
+        if (drive == 'R') {
+            base = dataDrive();
+        } else if (drive == 'C' && !parts.isEmpty() &&
+                   parts.first().compare(QLatin1String("Tavrel"), Qt::CaseInsensitive) == 0) {
+            base = programDir();
+            parts.removeFirst();
+        } else {
+            base = setting(QStringLiteral("places/drive_") + drive);
+            if (base.isEmpty()) base = QStringLiteral("/nonexistent-drive-") + drive;
+            base = clean(base);
+        }
+        out = resolve(base, parts, fs);
+    } else {
+        return p;  // relative: left to the current folder
+    }
+    if (trailing && !out.endsWith('/')) out += '/';
+    return out;
 }
 
 }  // namespace
@@ -80,31 +130,15 @@ void resetRoots() {
 }
 
 QString local(const QString& windowsPath) {
-    QString p = windowsPath;
-    p.replace('\\', '/');
-    if (p.startsWith('/')) return p;
-    const bool trailing = p.endsWith('/');
-    QString out;
-    if (p.size() >= 2 && p[1] == ':' && p[0].isLetter()) {
-        QChar drive = p[0].toUpper();
-        QStringList parts = p.mid(2).split('/', Qt::SkipEmptyParts);
-        QString base;
-        if (drive == 'R') {
-            base = dataDrive();
-        } else if (drive == 'C' && !parts.isEmpty() &&
-                   parts.first().compare(QLatin1String("Tavrel"), Qt::CaseInsensitive) == 0) {
-            base = programDir();
-            parts.removeFirst();
-        } else {
-            base = setting(QStringLiteral("places/drive_") + drive);
-            if (base.isEmpty()) base = QStringLiteral("/nonexistent-drive-") + drive;
-            base = clean(base);
-        }
-        out = resolve(base, parts);
-    } else {
-        return p;  // relative: left to the current folder
-    }
-    if (trailing && !out.endsWith('/')) out += '/';
+    StanPlikow fs;
+    return local(windowsPath, fs);
+}
+
+QStringList local(const QStringList& windowsPaths) {
+    StanPlikow fs;
+    QStringList out;
+    out.reserve(windowsPaths.size());
+    for (const QString& p : windowsPaths) out << local(p, fs);
     return out;
 }
 

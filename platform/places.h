@@ -9,6 +9,7 @@
 // something on this machine.
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace tavrel::places {
 
@@ -36,6 +37,10 @@ void resetRoots();
 // "places/drive_<letter>" or, when none, to a folder that does not exist. A path that is
 // already local (starting with "/") or relative is only given forward slashes.
 QString local(const QString& windowsPath);
+// The local paths of several Windows-form paths, as local() gives each, the file system asked
+// once for each path and each folder's names among them (the files of many months, most of
+// them missing, share a few folders).
+QStringList local(const QStringList& windowsPaths);
 // The Windows form of a local path under one of the roots; other paths come back unchanged.
 QString windows(const QString& localPath);
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -34,6 +35,25 @@ private Q_SLOTS:
         test::Fixture fx;
         QDir().mkpath(fx.data() + "/Dane/2024");
         QCOMPARE(places::local("R:\\DANE\\2024\\x.mdb"), fx.data() + "/Dane/2024/x.mdb");
+    }
+    // Several paths resolved together give what each gives alone: the names matched without
+    // case in the folders they share, a missing file, folder or drive as alone, in their order.
+    void resolvesSeveralPathsAsEachAlone() {
+        test::Fixture fx;
+        QDir().mkpath(fx.data() + "/Dane/2024");
+        QDir().mkpath(fx.data() + "/Dane/Stare");
+        QFile(fx.data() + "/Dane/2024/Ser1426PIW202401.mdb").open(QIODevice::WriteOnly);
+        const QStringList sciezki{"R:\\Dane\\2024\\Ser1426PIW202401.mdb", "R:\\DANE\\2024\\ser1426piw202401.MDB",
+                                  "R:\\dane\\2024\\Ser1426PIW202402.mdb", "R:\\Dane\\2023\\Ser1426PIW202312.mdb",
+                                  "r:\\dane\\stare\\", "C:\\Tavrel\\Dane\\Robot.mdb", "R:\\", "/abs/x", "wzgledna\\x",
+                                  "Q:\\x", "R:\\Dane\\.\\2024\\\\Ser1426PIW202401.mdb"};
+        QStringList osobno;
+        for (const QString& s : sciezki) osobno << places::local(s);
+        QCOMPARE(places::local(sciezki), osobno);
+        QCOMPARE(osobno.at(1), fx.data() + "/Dane/2024/Ser1426PIW202401.mdb");
+        QCOMPARE(osobno.at(2), fx.data() + "/Dane/2024/Ser1426PIW202402.mdb");
+        QCOMPARE(osobno.at(4), fx.data() + "/Dane/Stare/");
+        QCOMPARE(places::local(QStringList()), QStringList());
     }
     void dataDriveDefaultsToProgramFolder() {
         places::setRoots("/tmp/p");
