@@ -70,7 +70,7 @@ QString resolve(const QString& base, const QStringList& parts, StanPlikow& fs) {
     return cur;
 }
 
-QString local(const QString& windowsPath, StanPlikow& fs) {
+QString lokalnaWedlug(const QString& windowsPath, StanPlikow& fs) {
     QString p = windowsPath;
     p.replace('\\', '/');
     if (p.startsWith('/')) return p;
@@ -131,14 +131,14 @@ void resetRoots() {
 
 QString local(const QString& windowsPath) {
     StanPlikow fs;
-    return local(windowsPath, fs);
+    return lokalnaWedlug(windowsPath, fs);
 }
 
 QStringList local(const QStringList& windowsPaths) {
     StanPlikow fs;
     QStringList out;
     out.reserve(windowsPaths.size());
-    for (const QString& p : windowsPaths) out << local(p, fs);
+    for (const QString& p : windowsPaths) out << lokalnaWedlug(p, fs);
     return out;
 }
 
