@@ -1,6 +1,7 @@
 #include "platform/desktop/okna/dialogi_qt.h"
 
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/pola/pola_wartosci.h"
 
 #include <QAbstractFileIconProvider>
 #include <QComboBox>
@@ -79,11 +80,8 @@ int szerokoscKomorki(const QTreeView* v, const QString& tekst, bool zIkona) {
 }  // namespace
 
 int BrakDoTekstu(const QLineEdit* pole) {
-    const int ramka = pole->hasFrame() ? pole->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pole) : 0;
-    const QMargins m = pole->textMargins();
-    // (the box's own margin of two pixels each side and its cursor)
-    const int trzeba = pole->fontMetrics().horizontalAdvance(pole->displayText()) + 2 * ramka + m.left() + m.right() + 4 + 1;
-    return std::max(0, trzeba - pole->width());
+    // (and a pixel for the cursor after the text)
+    return std::max(0, SzerokoscTekstuPola(pole, pole->displayText()) + 1 - pole->width());
 }
 
 int BrakDoTekstu(const QComboBox* lista) {
