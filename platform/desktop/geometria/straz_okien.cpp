@@ -468,9 +468,12 @@ public:
             }
             // (and looked at again once the manager has drawn its frame at the new size: a
             // window growing by a line of its own, a calendar's refusal, reaches the screen's
-            // foot only as the manager answers the resize)
+            // foot only as the manager answers the resize; a window resized as it is made
+            // normal, before the toolkit has heard where the manager put it back, is placed
+            // by its place while maximised with the normal frame around it, its title bar
+            // above the screen, and hears of no move when the manager puts its frame there)
             if (const QSize byl = static_cast<QResizeEvent*>(e)->oldSize();
-                oknoStrzezone(w) && w->isVisible() && byl.isValid() && (w->width() > byl.width() || w->height() > byl.height()))
+                oknoStrzezone(w) && w->isVisible() && byl.isValid() && w->size() != byl)
                 sprawdzPozniej(w);
             break;
         case QEvent::FocusOut: {
