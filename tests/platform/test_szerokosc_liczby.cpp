@@ -5,6 +5,7 @@
 // length, a box of a whole-number column and a list of years are no wider than their longest
 // value, the window's room left at their line's end.
 #include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/pola/szerokosc_liczby.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
@@ -89,6 +90,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("jaki");
         QTest::newRow("a whole-number column's box") << QStringLiteral("liczba");
         QTest::newRow("a list of years") << QStringLiteral("lata");
+        QTest::newRow("a name's box of 30 characters") << QStringLiteral("nazwa");
     }
     void boxOfAKnownLengthNoWiderThanItsLongestValue() {
         QFETCH(QString, jaki);
@@ -103,6 +105,7 @@ private Q_SLOTS:
                     c->addItems({QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")});
                     return c;
                 }
+                if (jaki == QLatin1String("nazwa")) return poleTekstu(QStringLiteral("TextWlasciciel"), 30);
                 QLineEdit* e = poleTekstu(QStringLiteral("TextLoch"));
                 UstawCyfryPola(e, 10);
                 return e;
@@ -110,6 +113,9 @@ private Q_SLOTS:
             QString());
         if (jaki == QLatin1String("lata")) {
             najwyzej = s.pole->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 60;
+        } else if (jaki == QLatin1String("nazwa")) {
+            najwyzej = SzerokoscDlugosci(static_cast<QLineEdit*>(s.pole));
+            QVERIFY(najwyzej > 0);
         } else {
             najwyzej = SzerokoscLiczby(s.pole);
             QVERIFY(najwyzej > 0);
@@ -117,6 +123,47 @@ private Q_SLOTS:
         QVERIFY2(s.pole->width() <= najwyzej, qPrintable(QStringLiteral("%1 px wide, %2 at most").arg(s.pole->width()).arg(najwyzej)));
         const QStringList wady = test::DlugosciRozciagniete(&s.okno);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+
+    // A name's box of a known length held at its longest value still shows the widest value
+    // a clerk types whole (capitals, Polish ones among them), its caption beside it; a box of
+    // any length keeps the room its grid gives it, and one whose width its window set keeps it.
+    void aNamesBoxHeldShowsItsWidestValueWhole_data() {
+        QTest::addColumn<int>("dlugosc");
+        QTest::addColumn<int>("stala");
+        QTest::addColumn<QString>("wartosc");
+        QTest::newRow("30 characters of capitals") << 30 << 0 << QStringLiteral("WIŚNIEWSKA-KOWALCZYK MAŁGORZAT");
+        QTest::newRow("20 characters of wide capitals") << 20 << 0 << QStringLiteral("WWWWWWWWWWŚŚŚŚŚMMMMM");
+        QTest::newRow("any length") << 32767 << 0 << QStringLiteral("Uwagi do siedziby stada");
+        QTest::newRow("its window's width") << 30 << 500 << QStringLiteral("Kowalski Jan");
+    }
+    void aNamesBoxHeldShowsItsWidestValueWhole() {
+        QFETCH(int, dlugosc);
+        QFETCH(int, stala);
+        QFETCH(QString, wartosc);
+        Siatka s;
+        zbuduj(
+            s,
+            [&]() -> QWidget* {
+                QLineEdit* e = poleTekstu(QStringLiteral("TextWlasciciel"), dlugosc);
+                if (stala > 0) e->setFixedWidth(stala);
+                return e;
+            },
+            QString());
+        auto* e = static_cast<QLineEdit*>(s.pole);
+        e->setText(wartosc);
+        QApplication::processEvents();
+        QVERIFY2(SzerokoscTekstuPola(e, wartosc) <= e->width(), qPrintable(QString::number(e->width())));
+        if (stala > 0) {
+            QCOMPARE(e->width(), stala);
+        } else if (dlugosc >= 32767) {
+            QVERIFY2(e->width() > 600, qPrintable(QString::number(e->width())));
+        } else {
+            QVERIFY2(e->width() <= SzerokoscDlugosci(e), qPrintable(QString::number(e->width())));
+        }
+        // (its caption at its left, as before)
+        auto* podpis = s.okno.findChildren<QLabel*>().at(1);
+        QVERIFY2(e->x() - podpis->geometry().right() < 20, qPrintable(QStringLiteral("%1 %2").arg(e->x()).arg(podpis->geometry().right())));
     }
 };
 TAVREL_TEST(SzerokoscLiczbyTest)
