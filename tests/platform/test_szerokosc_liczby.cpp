@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,38 @@ private Q_SLOTS:
         // (its caption at its left, as before)
         auto* podpis = s.okno.findChildren<QLabel*>().at(1);
         QVERIFY2(e->x() - podpis->geometry().right() < 20, qPrintable(QStringLiteral("%1 %2").arg(e->x()).arg(podpis->geometry().right())));
+    }
+
+    // A row of captions and boxes ("-decyzja PLW nr" [number] "z dnia" [date] "…") holding a name's
+    // box of a known length and nothing else growing without bound, in a window far wider: each
+    // caption stays beside its box, the room left at the row's end.
+    void aRowKeepsItsCaptionsBesideAHeldBox() {
+        QWidget okno;
+        auto* rzad = new QHBoxLayout(&okno);
+        rzad->setSpacing(2);
+        auto* przed = new QLabel(QStringLiteral("-decyzja PLW nr"));
+        QLineEdit* nr = poleTekstu(QStringLiteral("TextSZ3Nr"), 20);
+        auto* dnia = new QLabel(QStringLiteral("z dnia"));
+        QLineEdit* data = poleTekstu(QStringLiteral("TextSZ3Data"));
+        data->setMaximumWidth(100);
+        auto* wybor = new QPushButton(QStringLiteral("..."));
+        wybor->setMaximumWidth(28);
+        auto* dataRzad = new QHBoxLayout;
+        dataRzad->addWidget(data);
+        dataRzad->addWidget(wybor);
+        rzad->addWidget(przed);
+        rzad->addWidget(nr);
+        rzad->addWidget(dnia);
+        rzad->addLayout(dataRzad);
+        okno.resize(1200, 60);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QApplication::processEvents();
+        QVERIFY2(nr->width() <= SzerokoscDlugosci(nr), qPrintable(QString::number(nr->width())));
+        const int tekstDnia = dnia->x() + dnia->fontMetrics().horizontalAdvance(dnia->text());
+        QVERIFY2(nr->x() - (przed->x() + przed->fontMetrics().horizontalAdvance(przed->text())) < 20, qPrintable(QString::number(nr->x())));
+        QVERIFY2(dnia->x() - nr->geometry().right() < 20, qPrintable(QStringLiteral("%1 %2").arg(dnia->x()).arg(nr->geometry().right())));
+        QVERIFY2(data->x() - tekstDnia < 20, qPrintable(QStringLiteral("%1 %2").arg(data->x()).arg(tekstDnia)));
     }
 };
 TAVREL_TEST(SzerokoscLiczbyTest)

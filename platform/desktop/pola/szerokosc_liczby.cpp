@@ -128,6 +128,17 @@ bool rzadRosnie(const QBoxLayout* r) {
     return false;
 }
 
+// Whether something in the row asks for whatever room it is given: a spacer, or a control or a
+// row of its own asking for the room with no largest width (a box of any length).
+bool rzadBezGranic(const QBoxLayout* r) {
+    for (int i = 0; i < r->count(); ++i) {
+        QLayoutItem* it = r->itemAt(i);
+        if (!(it->expandingDirections() & Qt::Horizontal)) continue;
+        if (it->spacerItem() || (!it->isEmpty() && it->maximumSize().width() >= QWIDGETSIZE_MAX)) return true;
+    }
+    return false;
+}
+
 // The least a box of a long number may be squeezed to: four digits (a code of four or fewer,
 // a district's, whole).
 int najmniejszaLiczby(const QWidget* pole) { return szerokoscTekstu(pole, QString(4, QLatin1Char('0'))); }
@@ -251,7 +262,7 @@ void wierszPola(QWidget* pole, bool sam = false) {
 }  // namespace
 
 void LiczbyWedlugWartosci(QWidget* w) {
-    QList<QBoxLayout*> rzedy;
+    QList<QBoxLayout*> rzedy, rzedyNazw;
     for (QWidget* k : w->findChildren<QWidget*>()) {
         QWidget* rodzic = k->parentWidget();
         if (k->isWindow() || !rodzic || qobject_cast<QComboBox*>(rodzic) || qobject_cast<QAbstractSpinBox*>(rodzic)) continue;
@@ -272,8 +283,8 @@ void LiczbyWedlugWartosci(QWidget* w) {
             const int dlugosc = SzerokoscDlugosci(static_cast<QLineEdit*>(k));
             if (dlugosc <= 0 || !WUkladzie(rodzic->layout(), k) || k->maximumWidth() < QWIDGETSIZE_MAX) continue;
             k->setMaximumWidth(std::max(dlugosc, k->minimumWidth()));
+            if (QBoxLayout* r = rzadZ(rodzic->layout(), k); r && !rzedyNazw.contains(r)) rzedyNazw << r;
             wierszPola(k, true);
-            if (QBoxLayout* r = rzadZ(rodzic->layout(), k); r && !rzedy.contains(r)) rzedy << r;
             continue;
         }
         // (a box its window places itself keeps the width it was drawn: no rule widens it)
@@ -287,6 +298,15 @@ void LiczbyWedlugWartosci(QWidget* w) {
         k->setMinimumWidth(std::max(k->minimumWidth(), std::min(szer, najmniejszaLiczby(k))));
         wierszPola(k);
         if (QBoxLayout* r = rzadZ(rodzic->layout(), k); r && !rzedy.contains(r)) rzedy << r;
+    }
+    // a row whose boxes of names are held so, nothing else in it taking the room without
+    // bound, keeps its captions beside them: the boxes widen up to their longest values, the
+    // room beyond left at its end rather than spread between its captions and boxes
+    for (QBoxLayout* r : std::as_const(rzedyNazw)) {
+        if (rzadBezGranic(r)) continue;
+        for (int i = 0; i < r->count(); ++i)
+            if (QWidget* k = r->itemAt(i)->widget(); k && RosnacyWWierszu(k) && k->maximumWidth() < QWIDGETSIZE_MAX) r->setStretch(i, 1);
+        r->addStretch(0);
     }
     // a row of such boxes and their captions ("14 / 1426 / 1") stays together at its start,
     // the room it gains left at its end rather than spread between its captions and boxes

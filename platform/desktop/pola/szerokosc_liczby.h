@@ -47,7 +47,9 @@ int SzerokoscDlugosci(const QLineEdit* pole);
 // whatever width the grid's column takes, the room at the row's end. A line box of a name or an
 // address of a known length a layout places is made no wider than its longest value
 // (SzerokoscDlugosci; its least width kept), held the same way: a grid column or a
-// window's room wider than that goes to the boxes of any length and to the row's end.
+// window's room wider than that goes to the boxes of any length and to the row's end, and a row
+// of captions and boxes holding it with nothing else growing without bound keeps each caption
+// beside its box, the room at its end.
 void LiczbyWedlugWartosci(QWidget* w);
 
 }  // namespace tavrel
