@@ -98,6 +98,7 @@ sql::Table zKodem() {
 // lacks bind nothing).
 const QList<PoleKolumny> PolaPartii{{QStringLiteral("TextNrGospodarstwa"), QStringLiteral("NrGospod")},
                                     {QStringLiteral("TextNrPartii"), QStringLiteral("Partia")},
+                                    {QStringLiteral("TextNrPartiiG"), QStringLiteral("PartiaG")},
                                     {QStringLiteral("ComboKodKraju"), QStringLiteral("KODKRAJ")},
                                     {QStringLiteral("TextIloscProbek"), QStringLiteral("IlProbek")},
                                     {QStringLiteral("TextOznKod"), QStringLiteral("Oznaczenie")},

@@ -7,9 +7,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -167,7 +169,12 @@ void ulozTabele(QWidget* okno, const QStringList& naglowki, const QList<QStringL
     QList<QLayout*> stare{rzadNaglowkow};
     for (qsizetype k = 0; k < glowka.size(); ++k) {
         wyjmij(glowka[k]);
-        siatka->addWidget(glowka[k], 0, int(k), Qt::AlignBottom);
+        // (over a column of boxes, at its left as they stand: a box of a name no wider than its
+        // longest value leaves the rest of the column empty, which the heading does not reach
+        // over; over a column of descriptions, across it)
+        QWidget* pierwszy = wiersze.isEmpty() || k >= wiersze.first().size() ? nullptr : kontrolka(okno, wiersze.first().at(k));
+        const bool nadPolami = qobject_cast<QLineEdit*>(pierwszy) || qobject_cast<QComboBox*>(pierwszy);
+        siatka->addWidget(glowka[k], 0, int(k), nadPolami ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignBottom);
     }
     // what else stood among the headings (a mark of a remembered value) goes with the first
     QList<QWidget*> reszta;

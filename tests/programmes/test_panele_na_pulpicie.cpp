@@ -15,6 +15,8 @@
 // With TAVREL_ZRZUTY set the pictures are saved there.
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+#include "platform/desktop/pola/szerokosc_liczby.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "perlustracja_wspolne.h"
 #include "programmes/common/partie.h"
@@ -170,6 +172,61 @@ private Q_SLOTS:
         s.otworz();
         s.klik("ComDodajG");
         const QStringList w = wadyPanelu(s.okno, "FramePartiaG", QStringLiteral("FormPartiaAIV_siedziba"));
+        QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+    }
+
+    // The tuberculosis herd-seat frame in a window as large as the desktop of 1280×800: its
+    // boxes of a known length ("Właściciel" of 30 characters was 1108 px) no wider than their
+    // longest value of the widest capitals, which they show whole, each beside its caption.
+    void tuberculosisHerdSeatBoxesAsWideAsTheirValues_data() {
+        QTest::addColumn<QString>("pole");
+        for (const char* n : {"TextWlasciciel", "TextMiejscowoscPobr", "TextMiejscowoscPobr1", "TextNrPosesja", "TextNrPosesja1"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void tuberculosisHerdSeatBoxesAsWideAsTheirValues() {
+        QFETCH(QString, pole);
+        SrodowiskoGr s;
+        s.partiaGr(1);
+        s.siedzibaGr(1, 1, QStringLiteral("123456789"));
+        const Pulpit pulpit(QSize(1280, 800));
+        QWidget* okno = s.otworzGr();
+        okno->setGeometry(ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)));
+        QApplication::processEvents();
+        s.klikGr(QStringLiteral("ComPoprawG"));
+        QApplication::processEvents();
+        QVERIFY(Kontrolka<QWidget>(okno, "FramePartiaG")->isVisible());
+        auto* e = Kontrolka<QLineEdit>(okno, qPrintable(pole));
+        const int najwyzej = SzerokoscDlugosci(e);
+        QVERIFY(najwyzej > 0);
+        QVERIFY2(e->width() <= najwyzej, qPrintable(QStringLiteral("%1 px wide, %2 at most").arg(e->width()).arg(najwyzej)));
+        const QString wielkie = QStringLiteral("WIŚNIEWSKA-KOWALCZYK MAŁGORZATA ŻANETA").left(DlugoscPola(e));
+        e->setText(wielkie);
+        QApplication::processEvents();
+        QVERIFY2(SzerokoscTekstuPola(e, wielkie) <= e->width(), qPrintable(QStringLiteral("%1 px cuts \"%2\"").arg(e->width()).arg(wielkie)));
+        const QStringList w = DlugosciRozciagniete(okno) + PodpisyDalekoOdPol(okno) + NieczytelneKontrolki(okno);
+        QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+    }
+
+    // The Aujeszky herd-seat frame's "Nr kolejny siedziby", which only shows the herd seat's id,
+    // as wide as the id's largest value (ten digits) at 1280×800, not across the frame (it was
+    // 801 px), its caption beside it.
+    void aujeszkyHerdSeatIdAsWideAsAnId() {
+        Auj s(QStringLiteral("1001"));
+        siedzibaSwinAuj();
+        const Pulpit pulpit(QSize(1280, 800));
+        s.otworz();
+        s.fx.messages.answer(msg::Answer::No);
+        s.okno->setGeometry(ObszarEkranu(s.okno).marginsRemoved(RamkaOkna(s.okno)));
+        QApplication::processEvents();
+        s.klik("ComDodajG");
+        QApplication::processEvents();
+        QVERIFY(s.widoczny("FramePartiaG"));
+        QLineEdit* e = s.e("TextNrPartiiG");
+        // (ten digits, a few letters to spare)
+        const int najwyzej = SzerokoscTekstuPola(e, QString(10, QLatin1Char('0'))) + 3 * e->fontMetrics().horizontalAdvance(QLatin1Char('W'));
+        QVERIFY2(e->width() <= najwyzej, qPrintable(QStringLiteral("%1 px wide, %2 at most").arg(e->width()).arg(najwyzej)));
+        QVERIFY2(SzerokoscTekstuPola(e, QStringLiteral("2147483647")) <= e->width(), qPrintable(QString::number(e->width())));
+        const QStringList w = PodpisyDalekoOdPol(s.okno) + NieczytelneKontrolki(s.okno);
         QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
     }
 

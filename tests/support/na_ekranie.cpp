@@ -16,6 +16,7 @@
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
+#include "platform/desktop/pola/szerokosc_liczby.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/filtr_aplikacji.h"
 #include "support/klik_i_klawisze.h"
@@ -657,6 +658,10 @@ QStringList DlugosciRozciagniete(QWidget* okno) {
             if (const int cyfr = cyfrKolumny(e); cyfr > 0 && !e->isReadOnly() && (znakow <= 0 || znakow >= 32767)) {
                 najdluzsza = szerokoscLiczby(e, cyfr);
                 co = QStringLiteral("a number of %1 digits").arg(cyfr);
+            } else if (const int dlugosc = SzerokoscDlugosci(e); dlugosc > 0) {
+                // a name or an address of a known length: that many of the widest character
+                najdluzsza = std::max(dlugosc, e->minimumWidth());
+                co = QStringLiteral("at most %1 characters").arg(DlugoscPola(e));
             } else {
                 continue;
             }

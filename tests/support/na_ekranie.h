@@ -119,11 +119,11 @@ QStringList LiczbySzerszeNizWartosci(QWidget* okno);
 QStringList WyboryDalekoOdPol(QWidget* okno);
 constexpr int PrzyciskObokPola = 10;
 
-// Each visible box of the window a layout places holding numbers wider than its longest value
-// with its margins (a box the clerk types into bound to a whole-number column, its digits;
-// a list of numbers, the years, its longest entry) and than a box asks to be: stretched by its
-// layout across room it cannot use (a box of a few characters: LiczbySzerszeNizWartosci); one
-// line each.
+// Each visible box of the window a layout places wider than its longest value with its margins
+// (a box the clerk types into bound to a whole-number column, its digits; a line box of a known
+// length, that many of the widest character typed, SzerokoscDlugosci; a list of numbers, the
+// years, its longest entry) and than a box asks to be: stretched by its layout across room it
+// cannot use (a box of a few characters: LiczbySzerszeNizWartosci); one line each.
 QStringList DlugosciRozciagniete(QWidget* okno);
 
 // Each visible, enabled list of the window narrower than its longest entry while the room right

@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QPushButton>
 #include <QToolButton>
 #include <QLabel>
@@ -38,14 +39,15 @@ int szerokoscTekstu(const QWidget* pole, const QString& tekst) {
 }
 
 // The characters the box takes: its own limit, no more than its column's (a whole-number
-// column's digits where it sets none); 0 for a box that is no number's (read only, masked: its
-// form tells its width).
+// column's digits where it sets none); 0 for a box that is no number's (masked: its form tells
+// its width; read only, unless it shows a whole-number column, as a herd seat's id).
 int znakowPola(const QWidget* pole) {
     const auto* c = qobject_cast<const QComboBox*>(pole);
     const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(pole);
-    if (!e || e->isReadOnly() || !e->inputMask().isEmpty()) return 0;
+    if (!e || !e->inputMask().isEmpty()) return 0;
     const QWidget* pudelko = c ? static_cast<const QWidget*>(c) : e;
     const auto cyfr = CyfryPola(pudelko);
+    if (e->isReadOnly()) return cyfr && e->maxLength() >= 32767 ? *cyfr : 0;
     int znakow = e->maxLength();
     if (const auto d = DlugoscKolumny(pudelko)) znakow = std::min(znakow, *d);
     if (cyfr && znakow >= 32767) znakow = *cyfr;
@@ -69,6 +71,31 @@ int SzerokoscLiczby(const QWidget* pole) {
     // (a code of more than a few characters may hold capitals, wider than digits: a letter's
     // room more)
     return szerokoscTekstu(pole, QString(znakow, QLatin1Char('0')) + (znakow > 6 ? QStringLiteral("W") : QString()));
+}
+
+namespace {
+
+// The widest character the clerk may type in `fm`'s font: of the printable ASCII (capitals,
+// digits, signs such as "@" or "%") and the Polish letters of both cases.
+int najszerszyZnak(const QFontMetrics& fm) {
+    static const QString Polskie = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+    int szer = 0;
+    for (char16_t z = 0x20; z < 0x7f; ++z) szer = std::max(szer, fm.horizontalAdvance(QChar(z)));
+    for (const QChar z : Polskie) szer = std::max(szer, fm.horizontalAdvance(z));
+    return szer;
+}
+
+}  // namespace
+
+int SzerokoscDlugosci(const QLineEdit* pole) {
+    const int znakow = DlugoscPola(pole);
+    if (znakow <= 0 || znakow >= 32767 || !pole->inputMask().isEmpty() || pole->echoMode() != QLineEdit::Normal) return 0;
+    static QHash<QString, int> znane;
+    const QString klucz = pole->font().key();
+    auto it = znane.find(klucz);
+    if (it == znane.end()) it = znane.insert(klucz, najszerszyZnak(pole->fontMetrics()));
+    // (the box's frame and margins as for any text, beside that many of the widest character)
+    return SzerokoscTekstuPola(pole, QString()) + *it * znakow;
 }
 
 namespace {
@@ -97,6 +124,17 @@ bool rzadRosnie(const QBoxLayout* r) {
         if (!k && it->layout()) return true;
         if (k && !k->isHidden() && (k->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) && k->maximumWidth() > k->sizeHint().width())
             return true;
+    }
+    return false;
+}
+
+// Whether something in the row asks for whatever room it is given: a spacer, or a control or a
+// row of its own asking for the room with no largest width (a box of any length).
+bool rzadBezGranic(const QBoxLayout* r) {
+    for (int i = 0; i < r->count(); ++i) {
+        QLayoutItem* it = r->itemAt(i);
+        if (!(it->expandingDirections() & Qt::Horizontal)) continue;
+        if (it->spacerItem() || (!it->isEmpty() && it->maximumSize().width() >= QWIDGETSIZE_MAX)) return true;
     }
     return false;
 }
@@ -160,42 +198,71 @@ QWidget* obokPola(QGridLayout* g, int w, int k) {
     return b;
 }
 
+// A new row of boxes, no margins, spaced as `l` spaces its items.
+QHBoxLayout* nowyRzad(const QLayout* l, int odstep) {
+    auto* rzad = new QHBoxLayout;
+    rzad->setContentsMargins(0, 0, 0, 0);
+    if (odstep < 0 && l) odstep = l->spacing();
+    if (odstep >= 0) rzad->setSpacing(odstep);
+    return rzad;
+}
+
 // A box a grid places no wider than its longest value (narrower than its cell may be) stands
 // with what goes with it (obokPola) in a row of their own over their cells, the box widening
 // up to that width, the room beyond left at the row's end (or to its label): its picker, its
-// unit or its status beside it, whatever width the grid gives the column.
-void wierszPola(QWidget* pole) {
-    auto* g = qobject_cast<QGridLayout*>(UkladZ(pole->parentWidget()->layout(), pole));
-    if (!g || pole->maximumWidth() >= QWIDGETSIZE_MAX) return;
+// unit or its status beside it, whatever width the grid gives the column. With `sam` a box with
+// nothing going with it takes such a row alone too (a name's box, which an alignment would hold
+// at the width it asks for, short of its longest value), as it does standing under others in a
+// column (a vertical box layout); in a row (a horizontal one) it widens in place.
+void wierszPola(QWidget* pole, bool sam = false) {
+    QLayout* l = UkladZ(pole->parentWidget()->layout(), pole);
+    if (!l || pole->maximumWidth() >= QWIDGETSIZE_MAX) return;
+    auto* g = qobject_cast<QGridLayout*>(l);
+    if (!g) {
+        auto* b = qobject_cast<QBoxLayout*>(l);
+        if (!sam || !b) return;
+        OznaczRosnacyWWierszu(pole);
+        if (b->direction() == QBoxLayout::LeftToRight || b->direction() == QBoxLayout::RightToLeft) return;
+        const int i = b->indexOf(pole);
+        const int rozciagniecie = b->stretch(i);
+        b->removeWidget(pole);
+        QHBoxLayout* rzad = nowyRzad(b, -1);
+        rzad->addWidget(pole, 1);
+        rzad->addStretch(0);
+        b->insertLayout(i, rzad, rozciagniecie);
+        return;
+    }
     int w = 0, k = 0, rw = 0, rk = 0;
     g->getItemPosition(g->indexOf(pole), &w, &k, &rw, &rk);
     QWidget* obok = rw == 1 ? obokPola(g, w, k + rk) : nullptr;
     // (a box alone stays in its cell, held by its caption: PolaPrzyNapisach)
-    if (!obok) return;
-    int bw = 0, bk = 0, brw = 0, brk = 0;
-    g->getItemPosition(g->indexOf(obok), &bw, &bk, &brw, &brk);
+    if (!obok && !sam) return;
+    int brk = 0;
+    if (obok) {
+        int bw = 0, bk = 0, brw = 0;
+        g->getItemPosition(g->indexOf(obok), &bw, &bk, &brw, &brk);
+    }
+    const Qt::Alignment wPionie = g->itemAt(g->indexOf(pole))->alignment() & Qt::AlignVertical_Mask;
     g->removeWidget(pole);
-    g->removeWidget(obok);
-    auto* rzad = new QHBoxLayout;
-    rzad->setContentsMargins(0, 0, 0, 0);
-    if (const int o = g->horizontalSpacing(); o >= 0) rzad->setSpacing(o);
+    if (obok) g->removeWidget(obok);
+    QHBoxLayout* rzad = nowyRzad(g, g->horizontalSpacing());
     rzad->addWidget(pole, 1);
     // (a label takes the rest of the row, its text right after the box; else the room is left
     // at the row's end)
     if (qobject_cast<QLabel*>(obok)) {
         rzad->addWidget(obok, 1);
     } else {
-        rzad->addWidget(obok);
+        if (obok) rzad->addWidget(obok);
         rzad->addStretch(0);
     }
     OznaczRosnacyWWierszu(pole);
-    g->addLayout(rzad, w, k, rw, rk + brk);
+    g->addLayout(rzad, w, k, rw, rk + brk, wPionie);
 }
 
 }  // namespace
 
 void LiczbyWedlugWartosci(QWidget* w) {
-    QList<QBoxLayout*> rzedy;
+    QList<QBoxLayout*> rzedy, rzedyNazw;
     for (QWidget* k : w->findChildren<QWidget*>()) {
         QWidget* rodzic = k->parentWidget();
         if (k->isWindow() || !rodzic || qobject_cast<QComboBox*>(rodzic) || qobject_cast<QAbstractSpinBox*>(rodzic)) continue;
@@ -211,6 +278,13 @@ void LiczbyWedlugWartosci(QWidget* w) {
         const int szer = SzerokoscLiczby(k);
         if (szer <= 0) {
             OznaczNajszerszy(k, najszerszaNazwa(k));
+            // (a name or an address of a known length: no wider than its longest value where a
+            // layout would stretch it; one its window sizes keeps its width)
+            const int dlugosc = SzerokoscDlugosci(static_cast<QLineEdit*>(k));
+            if (dlugosc <= 0 || !WUkladzie(rodzic->layout(), k) || k->maximumWidth() < QWIDGETSIZE_MAX) continue;
+            k->setMaximumWidth(std::max(dlugosc, k->minimumWidth()));
+            if (QBoxLayout* r = rzadZ(rodzic->layout(), k); r && !rzedyNazw.contains(r)) rzedyNazw << r;
+            wierszPola(k, true);
             continue;
         }
         // (a box its window places itself keeps the width it was drawn: no rule widens it)
@@ -224,6 +298,15 @@ void LiczbyWedlugWartosci(QWidget* w) {
         k->setMinimumWidth(std::max(k->minimumWidth(), std::min(szer, najmniejszaLiczby(k))));
         wierszPola(k);
         if (QBoxLayout* r = rzadZ(rodzic->layout(), k); r && !rzedy.contains(r)) rzedy << r;
+    }
+    // a row whose boxes of names are held so, nothing else in it taking the room without
+    // bound, keeps its captions beside them: the boxes widen up to their longest values, the
+    // room beyond left at its end rather than spread between its captions and boxes
+    for (QBoxLayout* r : std::as_const(rzedyNazw)) {
+        if (rzadBezGranic(r)) continue;
+        for (int i = 0; i < r->count(); ++i)
+            if (QWidget* k = r->itemAt(i)->widget(); k && RosnacyWWierszu(k) && k->maximumWidth() < QWIDGETSIZE_MAX) r->setStretch(i, 1);
+        r->addStretch(0);
     }
     // a row of such boxes and their captions ("14 / 1426 / 1") stays together at its start,
     // the room it gains left at its end rather than spread between its captions and boxes

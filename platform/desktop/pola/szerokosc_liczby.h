@@ -7,6 +7,7 @@
 // is found (PilnujAplikacji gives it the rule).
 #pragma once
 
+class QLineEdit;
 class QWidget;
 
 namespace tavrel {
@@ -19,9 +20,16 @@ constexpr int ZnakowLiczby = 15;
 // masked box's its whole form (WzorPola), and its placeholder whole ("gg:mm"); else as many
 // digits as it takes (its own limit, no more than its column's, a whole-number column's digits
 // where it has none, CyfryPola; a letter's more to spare for a code of more than
-// six, which may hold capitals); 0 for a box of a name, an address or remarks (taking more than
-// ZnakowLiczby characters, or any number of them).
+// six, which may hold capitals; a read-only box only the digits of the whole-number column it
+// shows, as a herd seat's id); 0 for a box of a name, an address or remarks (taking more than
+// ZnakowLiczby characters, or any number of them) and for a read-only box of no such column.
 int SzerokoscLiczby(const QWidget* pole);
+
+// The width a line box of a known length (its own limit, no more than its column's, DlugoscPola)
+// needs for its longest value whatever the clerk types: that many of the widest character she
+// may type in its font (a capital, "W", "Ś", or a sign, measured), with the box's frame and
+// margins; 0 for a box of any length, a masked box and one hiding its characters.
+int SzerokoscDlugosci(const QLineEdit* pole);
 
 // Each line box of a number or a code of `w` and its children (a list is as wide as its
 // entries, NajdluzszyWpisListy) marked so (OznaczLiczbe: one its window
@@ -36,7 +44,12 @@ int SzerokoscLiczby(const QWidget* pole);
 // numbers (the years) is made no wider than its longest. A box a grid places so held, with what
 // stands in the cell right after it (its picker's button, "…" or "gg:mm", a unit such as "N"
 // or "zł", a status it shows), takes a row of its own over their cells: each beside its box
-// whatever width the grid's column takes, the room at the row's end.
+// whatever width the grid's column takes, the room at the row's end. A line box of a name or an
+// address of a known length a layout places is made no wider than its longest value
+// (SzerokoscDlugosci; its least width kept), held the same way: a grid column or a
+// window's room wider than that goes to the boxes of any length and to the row's end, and a row
+// of captions and boxes holding it with nothing else growing without bound keeps each caption
+// beside its box, the room at its end.
 void LiczbyWedlugWartosci(QWidget* w);
 
 }  // namespace tavrel
