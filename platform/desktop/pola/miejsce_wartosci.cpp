@@ -1,0 +1,138 @@
+#include "platform/desktop/pola/miejsce_wartosci.h"
+
+#include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/geometria/przed_proporcjami.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+#include "platform/desktop/pola/szerokosc_liczby.h"
+#include "platform/desktop/znak_strazy.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidgetItem>
+#include <algorithm>
+
+namespace tavrel {
+
+namespace {
+
+constexpr char Znak[] = "tavrelMiejsceWartosci";
+
+void zmierz(QLineEdit* e);
+
+// What the guard knows of a box: the width the value the program last put in needs, and
+// whether its grid gave it that room as the value came (or as the box was shown with it).
+class WartoscProgramu final : public QObject {
+public:
+    explicit WartoscProgramu(QLineEdit* e) : QObject(e) { e->installEventFilter(this); }
+    int szerokosc = 0;
+    bool przyjeta = false;
+    bool czeka = false;
+
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        // (shown with a value loaded while its frame was hidden, or made narrower than the
+        // value by its window's new size: measured again once laid out, a measure at a time)
+        const bool zwezone = ev->type() == QEvent::Resize && !przyjeta && szerokosc > static_cast<QWidget*>(o)->width();
+        if ((ev->type() == QEvent::Show || zwezone) && !czeka) {
+            czeka = true;
+            QTimer::singleShot(0, this, [this, o] {
+                czeka = false;
+                zmierz(static_cast<QLineEdit*>(o));
+            });
+        }
+        return false;
+    }
+};
+
+// The box's place in its grid: no narrower than the program's value while the grid has the
+// room for it (while the box bears the guard's mark).
+class MiejsceWartosci final : public QWidgetItem {
+public:
+    using QWidgetItem::QWidgetItem;
+    QSize minimumSize() const override { return zWartoscia(QWidgetItem::minimumSize()); }
+    QSize sizeHint() const override { return zWartoscia(QWidgetItem::sizeHint()); }
+
+private:
+    QSize zWartoscia(QSize s) const {
+        if (isEmpty()) return s;
+        if (const auto* z = ZnakNa<WartoscProgramu>(widget(), Znak); z && z->przyjeta && z->szerokosc > s.width())
+            s.setWidth(std::min(z->szerokosc, widget()->maximumWidth()));
+        return s;
+    }
+};
+
+bool poleNazwy(const QLineEdit* e) {
+    const QWidget* rodzic = e->parentWidget();
+    return !e->isWindow() && rodzic && !qobject_cast<const QComboBox*>(rodzic) && !qobject_cast<const QAbstractSpinBox*>(rodzic) &&
+           e->echoMode() == QLineEdit::Normal && e->inputMask().isEmpty() && SzerokoscLiczby(e) <= 0;
+}
+
+QGridLayout* siatka(QLineEdit* e) { return qobject_cast<QGridLayout*>(UkladZ(e->parentWidget()->layout(), e)); }
+
+// The value the program put in measured (one the clerk is typing leaves the room as it was): a
+// box cutting it takes its room where its grid, laid out, has it within its width as it stands
+// (not widening its window), and keeps it while it holds a value; the grid laid out again where
+// that changed, and each box of it the change left cutting the program's value measured again.
+void zmierz(QLineEdit* e) {
+    auto* z = ZnakNa<WartoscProgramu>(e, Znak);
+    QGridLayout* g = siatka(e);
+    // (an emptied box gives its room back however it was emptied: the program's clear() is an
+    // edit to the toolkit)
+    if (!z || !g || (e->isModified() && !e->text().isEmpty())) return;
+    g->activate();
+    const int s = e->text().isEmpty() ? 0 : SzerokoscTekstuPola(e, e->text());
+    const bool byla = z->przyjeta;
+    const int bylo = z->szerokosc;
+    z->szerokosc = s;
+    z->przyjeta = s > 0 && (byla || s > e->width());
+    if (z->przyjeta && !byla) {
+        // (the room as laid out, read before the grid forgets it; the grid's least width with
+        // the value asked, and forgotten again where it has not the room)
+        const int miejsce = g->geometry().width();
+        g->invalidate();
+        z->przyjeta = e->isVisible() && miejsce > 0 && g->minimumSize().width() <= miejsce;
+        if (!z->przyjeta) g->invalidate();
+    }
+    if (z->przyjeta == byla && (!z->przyjeta || s == bylo)) return;
+    g->invalidate();
+    e->updateGeometry();
+    g->activate();
+    for (int i = 0; i < g->count(); ++i) {
+        auto* inne = qobject_cast<QLineEdit*>(g->itemAt(i)->widget());
+        const auto* zi = inne && inne != e ? ZnakNa<WartoscProgramu>(inne, Znak) : nullptr;
+        if (zi && !zi->przyjeta && !inne->isModified() && zi->szerokosc > inne->width()) zmierz(inne);
+    }
+}
+
+}  // namespace
+
+void PolaWedlugWartosci(QWidget* w) {
+    for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+        if (!poleNazwy(e)) continue;
+        auto* g = qobject_cast<QGridLayout*>(UkladZ(e->parentWidget()->layout(), e));
+        if (!g) continue;
+        // (its place in the grid made one that asks for its value's width, once)
+        if (const int i = g->indexOf(e); !dynamic_cast<MiejsceWartosci*>(g->itemAt(i))) {
+            int r = 0, k = 0, rw = 0, rk = 0;
+            g->getItemPosition(i, &r, &k, &rw, &rk);
+            QLayoutItem* bylo = g->takeAt(i);
+            const Qt::Alignment a = bylo->alignment();
+            delete bylo;
+            g->addItem(new MiejsceWartosci(e), r, k, rw, rk, a);
+        }
+        const bool nowy = !ZnakNa(e, Znak);
+        auto* z = ZnakStrazy<WartoscProgramu>(e, Znak, [e] { return new WartoscProgramu(e); });
+        if (nowy) QObject::connect(e, &QLineEdit::textChanged, z, [e] { zmierz(e); });
+        zmierz(e);
+    }
+}
+
+void PilnujPolWedlugWartosci(bool wlacz) {
+    PrzedProporcjami(PolaWedlugWartosci, wlacz);
+    if (!wlacz) ZdejmijZnakiStrazy(Znak);
+}
+
+}  // namespace tavrel

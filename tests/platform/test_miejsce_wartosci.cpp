@@ -1,0 +1,90 @@
+// A box of a name that a grid places is given the room of the value the program puts in where
+// the grid has it (taken from the box beside it, which needs less), gives it back once the
+// program empties it, moves nothing while the clerk types, and where the grid lacks the room
+// stays as it was, its value shown from its start and whole as its tooltip.
+#include "platform/desktop/geometria/napis_uciety.h"
+#include "platform/desktop/pola/miejsce_wartosci.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace tavrel;
+
+class MiejsceWartosciTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theProgramsValueTakesTheRoomItsGridHas_data() {
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<bool>("miejsce");
+        QTest::newRow("put in, the grid with the room") << "put in" << true;
+        QTest::newRow("put in, the grid without it") << "put in" << false;
+        QTest::newRow("put in, then emptied") << "emptied" << true;
+        QTest::newRow("typed by the clerk") << "typed" << true;
+        QTest::newRow("put in while hidden, then shown") << "hidden" << true;
+    }
+    void theProgramsValueTakesTheRoomItsGridHas() {
+        QFETCH(QString, jak);
+        QFETCH(bool, miejsce);
+        const QString dlugi = QStringLiteral("Grodzisk Mazowiecki Zachodni02");
+        QWidget okno;
+        auto* siatka = new QGridLayout(&okno);
+        auto* miejscowosc = new QLineEdit(&okno);
+        auto* ulica = new QLineEdit(&okno);
+        siatka->addWidget(miejscowosc, 0, 0);
+        siatka->addWidget(ulica, 0, 1);
+        const int trzeba = SzerokoscTekstuPola(miejscowosc, dlugi);
+        // room for the value beside a box of a few letters, or less than the value alone
+        const QMargins m = siatka->contentsMargins();
+        okno.setFixedWidth((miejsce ? 2 * trzeba - 30 : trzeba - 20) + m.left() + m.right() + siatka->horizontalSpacing());
+        if (jak == QLatin1String("hidden")) okno.hide();
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        ulica->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        PolaWedlugWartosci(&okno);
+        QApplication::processEvents();
+        const int bylo = miejscowosc->width();
+        // (the grid sharing its row alike cuts the value as it stands)
+        QVERIFY(bylo < trzeba);
+        const QRect ulicaByla = ulica->geometry();
+        if (jak == QLatin1String("typed")) {
+            miejscowosc->setFocus();
+            QTest::keyClicks(miejscowosc, dlugi);
+            QApplication::processEvents();
+            QCOMPARE(miejscowosc->width(), bylo);
+            QCOMPARE(ulica->geometry(), ulicaByla);
+            return;
+        }
+        if (jak == QLatin1String("hidden")) {
+            okno.hide();
+            miejscowosc->setText(dlugi);
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        } else {
+            miejscowosc->setText(dlugi);
+        }
+        QTest::qWait(20);
+        if (!miejsce) {
+            QCOMPARE(miejscowosc->width(), bylo);
+            QCOMPARE(miejscowosc->cursorPosition(), 0);
+            QCOMPARE(PodpowiedzPola(miejscowosc), dlugi);
+            return;
+        }
+        QVERIFY2(miejscowosc->width() >= trzeba, qPrintable(QStringLiteral("%1 px of %2").arg(miejscowosc->width()).arg(trzeba)));
+        QVERIFY(ulica->width() < ulicaByla.width());
+        QCOMPARE(PodpowiedzPola(miejscowosc), QString());
+        if (jak == QLatin1String("emptied")) {
+            miejscowosc->clear();
+            QTest::qWait(20);
+            QCOMPARE(miejscowosc->width(), bylo);
+            QCOMPARE(ulica->geometry(), ulicaByla);
+        }
+    }
+};
+TAVREL_TEST(MiejsceWartosciTest)
+
+#include "test_miejsce_wartosci.moc"
