@@ -9,6 +9,7 @@
 // those sizes.
 #include "kazde_okno.h"
 #include "spacer_wspolne.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/pola/pola_wartosci.h"
@@ -77,11 +78,14 @@ const Program Programy[] = {
 };
 
 // Whether the box's grid (when a grid places it) could give it `szerokosc` within the width it
-// has: its least width with the box that wide no more than that.
+// has with what its window, not maximised, may gain in its working area: its least width with
+// the box that wide no more than that.
 bool siatkaMaMiejsce(QLineEdit* e, int szerokosc) {
     auto* g = qobject_cast<QGridLayout*>(UkladZ(e->parentWidget()->layout(), e));
     if (!g) return true;
-    const int ma = g->geometry().width();
+    QWidget* okno = e->window();
+    const bool maksymalne = okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const int ma = g->geometry().width() + (maksymalne ? 0 : std::max(0, NajwiekszeNormalne(okno).width() - okno->width()));
     const int byla = e->minimumWidth();
     e->setMinimumWidth(szerokosc);
     g->invalidate();
@@ -103,8 +107,8 @@ QString wadaPola(QWidget* okno, QLineEdit* e, const QString& wartosc) {
     if (e->width() >= trzeba) return {};
     const QString opis = OpisKontrolki(e);
     // (a line's room beside a box a grid places is the grid's to give: where the grid's least
-    // width with the box showing its value whole is more than the grid has, its other rows'
-    // columns take that room)
+    // width with the box showing its value whole is more than the grid has, and than its window
+    // may gain, its other rows' columns take that room)
     for (const QString& l : UcieteMieszczace(okno))
         if (l.startsWith(opis) && siatkaMaMiejsce(e, trzeba)) return l;
     if (!e->hasFocus() && e->cursorPosition() != 0)

@@ -1,7 +1,8 @@
 // A box of a name that a grid places is given the room of the value the program puts in where
-// the grid has it (taken from the box beside it, which needs less), gives it back once the
-// program empties it, moves nothing while the clerk types, and where the grid lacks the room
-// stays as it was, its value shown from its start and whole as its tooltip.
+// the grid has it (taken from the box beside it, which needs less) or its window may widen for
+// it on the screen, gives it back once the program empties it, moves nothing while the clerk
+// types, and where neither has the room stays as it was, its value shown from its start and
+// whole as its tooltip.
 #include "platform/desktop/geometria/napis_uciety.h"
 #include "platform/desktop/pola/miejsce_wartosci.h"
 #include "platform/desktop/pola/pola_wartosci.h"
@@ -21,7 +22,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("jak");
         QTest::addColumn<bool>("miejsce");
         QTest::newRow("put in, the grid with the room") << "put in" << true;
-        QTest::newRow("put in, the grid without it") << "put in" << false;
+        QTest::newRow("put in, the grid without it, the window of a fixed width") << "put in" << false;
+        QTest::newRow("put in, the grid without it, the window widening") << "widened" << false;
         QTest::newRow("put in, then emptied") << "emptied" << true;
         QTest::newRow("typed by the clerk") << "typed" << true;
         QTest::newRow("put in while hidden, then shown") << "hidden" << true;
@@ -39,7 +41,14 @@ private Q_SLOTS:
         const int trzeba = SzerokoscTekstuPola(miejscowosc, dlugi);
         // room for the value beside a box of a few letters, or less than the value alone
         const QMargins m = siatka->contentsMargins();
-        okno.setFixedWidth((miejsce ? 2 * trzeba - 30 : trzeba - 20) + m.left() + m.right() + siatka->horizontalSpacing());
+        const int szer = (miejsce ? 2 * trzeba - 30 : trzeba - 20) + m.left() + m.right() + siatka->horizontalSpacing();
+        const bool poszerzane = jak == QLatin1String("widened");
+        if (poszerzane) {
+            okno.setMinimumWidth(10);
+            okno.resize(szer, 60);
+        } else {
+            okno.setFixedWidth(szer);
+        }
         if (jak == QLatin1String("hidden")) okno.hide();
         okno.show();
         QApplication::setActiveWindow(&okno);
@@ -68,6 +77,11 @@ private Q_SLOTS:
             miejscowosc->setText(dlugi);
         }
         QTest::qWait(20);
+        if (poszerzane) {
+            QVERIFY2(miejscowosc->width() >= trzeba, qPrintable(QStringLiteral("%1 px of %2").arg(miejscowosc->width()).arg(trzeba)));
+            QVERIFY(okno.width() > szer);
+            return;
+        }
         if (!miejsce) {
             QCOMPARE(miejscowosc->width(), bylo);
             QCOMPARE(miejscowosc->cursorPosition(), 0);

@@ -1,5 +1,6 @@
 #include "platform/desktop/pola/miejsce_wartosci.h"
 
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/geometria/przed_proporcjami.h"
 #include "platform/desktop/pola/pola_wartosci.h"
@@ -7,6 +8,7 @@
 #include "platform/desktop/znak_strazy.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QEvent>
@@ -72,16 +74,54 @@ bool poleNazwy(const QLineEdit* e) {
 
 QGridLayout* siatka(QLineEdit* e) { return qobject_cast<QGridLayout*>(UkladZ(e->parentWidget()->layout(), e)); }
 
-// The value the program put in measured (one the clerk is typing leaves the room as it was): a
-// box cutting it takes its room where its grid, laid out, has it within its width as it stands
-// (not widening its window), and keeps it while it holds a value; the grid laid out again where
+// Whether what the grid's window gains in width reaches the grid: each widget from the grid's
+// own up to the window placed by its parent's layout, or laid across its parent's width within
+// its margins (a scroll area's page, a frame its window keeps across its width itself,
+// rosnace_okno.h).
+bool siegaDoOkna(const QGridLayout* g) {
+    constexpr int Marginesy = 2 * 26;
+    const QWidget* okno = g->parentWidget()->window();
+    for (const QWidget* w = g->parentWidget(); w != okno; w = w->parentWidget()) {
+        const QWidget* r = w->parentWidget();
+        if (!r) return false;
+        if (!(r->layout() && WUkladzie(r->layout(), w)) && w->width() + Marginesy < r->width()) return false;
+    }
+    return true;
+}
+
+// The grid's window, not maximised, widened by `brak` where its working area has that room
+// beside it (NajwiekszeNormalne) and the width reaches the grid; whether it was.
+bool oknoPoszerzone(const QGridLayout* g, int brak) {
+    QWidget* okno = g->parentWidget()->window();
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || !siegaDoOkna(g)) return false;
+    const int szer = okno->width() + brak;
+    if (szer > NajwiekszeNormalne(okno).width() || szer > okno->maximumWidth()) return false;
+    okno->resize(szer, okno->height());
+    return true;
+}
+
+// Whether the clerk is typing into a box of the window of `w` (the box with its focus holds what
+// she typed): nothing moves meanwhile, a value the program derives from her typing included.
+bool piszeWOknie(const QWidget* w) {
+    QWidget* f = QApplication::focusWidget();
+    const auto* lista = qobject_cast<const QComboBox*>(f);
+    const QLineEdit* pole = lista ? lista->lineEdit() : qobject_cast<const QLineEdit*>(f);
+    return pole && pole->window() == w->window() && pole->isModified();
+}
+
+// The value the program put in measured (one the clerk is typing, or is in the box of, leaves the
+// room as it was): a
+// box cutting it takes its room where its grid, laid out, has it within its width as it stands,
+// or its window widened by what the grid lacks within its working area, and keeps it while it
+// holds a value; the grid laid out again where
 // that changed, and each box of it the change left cutting the program's value measured again.
 void zmierz(QLineEdit* e) {
     auto* z = ZnakNa<WartoscProgramu>(e, Znak);
     QGridLayout* g = siatka(e);
     // (an emptied box gives its room back however it was emptied: the program's clear() is an
-    // edit to the toolkit)
-    if (!z || !g || (e->isModified() && !e->text().isEmpty())) return;
+    // edit to the toolkit; in the box the clerk is in, what the program makes of her typing is
+    // hers, and moves nothing)
+    if (!z || !g || (e->isModified() && !e->text().isEmpty()) || FokusOknaWPolu(e) || piszeWOknie(e)) return;
     g->activate();
     const int s = e->text().isEmpty() ? 0 : SzerokoscTekstuPola(e, e->text());
     const bool byla = z->przyjeta;
@@ -93,7 +133,8 @@ void zmierz(QLineEdit* e) {
         // the value asked, and forgotten again where it has not the room)
         const int miejsce = g->geometry().width();
         g->invalidate();
-        z->przyjeta = e->isVisible() && miejsce > 0 && g->minimumSize().width() <= miejsce;
+        const int najmniejsza = g->minimumSize().width();
+        z->przyjeta = e->isVisible() && miejsce > 0 && (najmniejsza <= miejsce || oknoPoszerzone(g, najmniejsza - miejsce));
         if (!z->przyjeta) g->invalidate();
     }
     if (z->przyjeta == byla && (!z->przyjeta || s == bylo)) return;
