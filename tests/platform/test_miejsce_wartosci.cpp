@@ -1,8 +1,8 @@
 // A box of a name that a grid places is given the room of the value the program puts in where
 // the grid has it (taken from the box beside it, which needs less) or its window may widen for
 // it on the screen, gives it back once the program empties it, moves nothing while the clerk
-// types, and where neither has the room stays as it was, its value shown from its start and
-// whole as its tooltip.
+// types (nor while she is in another box, the program filling it from what she types), and where
+// neither has the room stays as it was, its value shown from its start and whole as its tooltip.
 #include "platform/desktop/geometria/napis_uciety.h"
 #include "platform/desktop/pola/miejsce_wartosci.h"
 #include "platform/desktop/pola/pola_wartosci.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tavrel;
@@ -26,6 +27,7 @@ private Q_SLOTS:
         QTest::newRow("put in, the grid without it, the window widening") << "widened" << false;
         QTest::newRow("put in, then emptied") << "emptied" << true;
         QTest::newRow("typed by the clerk") << "typed" << true;
+        QTest::newRow("put in while the clerk is in another box") << "beside" << true;
         QTest::newRow("put in while hidden, then shown") << "hidden" << true;
     }
     void theProgramsValueTakesTheRoomItsGridHas() {
@@ -36,8 +38,10 @@ private Q_SLOTS:
         auto* siatka = new QGridLayout(&okno);
         auto* miejscowosc = new QLineEdit(&okno);
         auto* ulica = new QLineEdit(&okno);
+        auto* pobierz = new QPushButton(QStringLiteral("Pobierz"), &okno);
         siatka->addWidget(miejscowosc, 0, 0);
         siatka->addWidget(ulica, 0, 1);
+        siatka->addWidget(pobierz, 1, 0);
         const int trzeba = SzerokoscTekstuPola(miejscowosc, dlugi);
         // room for the value beside a box of a few letters, or less than the value alone
         const QMargins m = siatka->contentsMargins();
@@ -52,7 +56,8 @@ private Q_SLOTS:
         if (jak == QLatin1String("hidden")) okno.hide();
         okno.show();
         QApplication::setActiveWindow(&okno);
-        ulica->setFocus();
+        // (the clerk's click on a button puts the value in)
+        pobierz->setFocus();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         PolaWedlugWartosci(&okno);
         QApplication::processEvents();
@@ -63,6 +68,15 @@ private Q_SLOTS:
         if (jak == QLatin1String("typed")) {
             miejscowosc->setFocus();
             QTest::keyClicks(miejscowosc, dlugi);
+            QApplication::processEvents();
+            QCOMPARE(miejscowosc->width(), bylo);
+            QCOMPARE(ulica->geometry(), ulicaByla);
+            return;
+        }
+        if (jak == QLatin1String("beside")) {
+            ulica->setFocus();
+            QTest::keyClicks(ulica, QStringLiteral("ul. "));
+            miejscowosc->setText(dlugi);
             QApplication::processEvents();
             QCOMPARE(miejscowosc->width(), bylo);
             QCOMPARE(ulica->geometry(), ulicaByla);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -100,13 +101,43 @@ bool oknoPoszerzone(const QGridLayout* g, int brak) {
     return true;
 }
 
-// Whether the clerk is typing into a box of the window of `w` (the box with its focus holds what
-// she typed): nothing moves meanwhile, a value the program derives from her typing included.
-bool piszeWOknie(const QWidget* w) {
+// The box's place in its grid made one that asks for its value's width, once, as the box first
+// asks for it (a grid no value of the program's is cut in stays as its window made it).
+void miejsceWSiatce(QGridLayout* g, QLineEdit* e) {
+    const int i = g->indexOf(e);
+    if (i < 0 || dynamic_cast<MiejsceWartosci*>(g->itemAt(i))) return;
+    int r = 0, k = 0, rw = 0, rk = 0;
+    g->getItemPosition(i, &r, &k, &rw, &rk);
+    QLayoutItem* bylo = g->takeAt(i);
+    const Qt::Alignment a = bylo->alignment();
+    delete bylo;
+    g->addItem(new MiejsceWartosci(e), r, k, rw, rk, a);
+}
+
+// The grid's least width as it stands, its captions broken over lines held at the widths they
+// have (narrower, they would need more lines than their rows' heights give them).
+int najmniejszaSiatki(QGridLayout* g) {
+    QList<std::pair<QLabel*, int>> zawijane;
+    for (int i = 0; i < g->count(); ++i)
+        if (auto* l = qobject_cast<QLabel*>(g->itemAt(i)->widget()); l && l->wordWrap() && l->isVisible()) {
+            zawijane.append({l, l->minimumWidth()});
+            l->setMinimumWidth(std::max(l->minimumWidth(), l->width()));
+        }
+    g->invalidate();
+    const int n = g->minimumSize().width();
+    for (const auto& [l, byla] : zawijane) l->setMinimumWidth(byla);
+    g->invalidate();
+    return n;
+}
+
+// Whether the clerk is in a box of the window of `w` she may type into (it holds the focus):
+// nothing moves meanwhile, a value the program makes of her typing, or derives from it,
+// included.
+bool wPoluOkna(const QWidget* w) {
     QWidget* f = QApplication::focusWidget();
     const auto* lista = qobject_cast<const QComboBox*>(f);
     const QLineEdit* pole = lista ? lista->lineEdit() : qobject_cast<const QLineEdit*>(f);
-    return pole && pole->window() == w->window() && pole->isModified();
+    return pole && pole->window() == w->window() && !pole->isReadOnly();
 }
 
 // The value the program put in measured (one the clerk is typing, or is in the box of, leaves the
@@ -121,8 +152,7 @@ void zmierz(QLineEdit* e) {
     // (an emptied box gives its room back however it was emptied: the program's clear() is an
     // edit to the toolkit; in the box the clerk is in, what the program makes of her typing is
     // hers, and moves nothing)
-    if (!z || !g || (e->isModified() && !e->text().isEmpty()) || FokusOknaWPolu(e) || piszeWOknie(e)) return;
-    g->activate();
+    if (!z || !g || (e->isModified() && !e->text().isEmpty()) || wPoluOkna(e)) return;
     const int s = e->text().isEmpty() ? 0 : SzerokoscTekstuPola(e, e->text());
     const bool byla = z->przyjeta;
     const int bylo = z->szerokosc;
@@ -132,8 +162,8 @@ void zmierz(QLineEdit* e) {
         // (the room as laid out, read before the grid forgets it; the grid's least width with
         // the value asked, and forgotten again where it has not the room)
         const int miejsce = g->geometry().width();
-        g->invalidate();
-        const int najmniejsza = g->minimumSize().width();
+        miejsceWSiatce(g, e);
+        const int najmniejsza = najmniejszaSiatki(g);
         z->przyjeta = e->isVisible() && miejsce > 0 && (najmniejsza <= miejsce || oknoPoszerzone(g, najmniejsza - miejsce));
         if (!z->przyjeta) g->invalidate();
     }
@@ -152,18 +182,7 @@ void zmierz(QLineEdit* e) {
 
 void PolaWedlugWartosci(QWidget* w) {
     for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
-        if (!poleNazwy(e)) continue;
-        auto* g = qobject_cast<QGridLayout*>(UkladZ(e->parentWidget()->layout(), e));
-        if (!g) continue;
-        // (its place in the grid made one that asks for its value's width, once)
-        if (const int i = g->indexOf(e); !dynamic_cast<MiejsceWartosci*>(g->itemAt(i))) {
-            int r = 0, k = 0, rw = 0, rk = 0;
-            g->getItemPosition(i, &r, &k, &rw, &rk);
-            QLayoutItem* bylo = g->takeAt(i);
-            const Qt::Alignment a = bylo->alignment();
-            delete bylo;
-            g->addItem(new MiejsceWartosci(e), r, k, rw, rk, a);
-        }
+        if (!poleNazwy(e) || !siatka(e)) continue;
         const bool nowy = !ZnakNa(e, Znak);
         auto* z = ZnakStrazy<WartoscProgramu>(e, Znak, [e] { return new WartoscProgramu(e); });
         if (nowy) QObject::connect(e, &QLineEdit::textChanged, z, [e] { zmierz(e); });
