@@ -163,7 +163,7 @@ QStringList wartosciZRejestru(QSize ekran, int& obejrzane) {
                 QTest::qWait(300);
                 obejrzyj(stan + QStringLiteral(", maximised"));
                 w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
-                QTest::qWait(300);
+                QApplication::processEvents();
                 // (what the pick wrote dropped as the frame is left)
                 rec.answer(msg::Answer::Yes);
                 KlikNaSrodku(w, p.anuluj);

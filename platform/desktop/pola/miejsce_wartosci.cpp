@@ -50,8 +50,8 @@ public:
     }
 };
 
-// The box's place in its grid: no narrower than the program's value while the grid has the
-// room for it (while the box bears the guard's mark).
+// The box's place in its grid: no narrower than the program's value once the grid gave it the
+// room (while the box bears the guard's mark).
 class MiejsceWartosci final : public QWidgetItem {
 public:
     using QWidgetItem::QWidgetItem;
@@ -140,12 +140,12 @@ bool wPoluOkna(const QWidget* w) {
     return pole && pole->window() == w->window() && !pole->isReadOnly();
 }
 
-// The value the program put in measured (one the clerk is typing, or is in the box of, leaves the
-// room as it was): a
-// box cutting it takes its room where its grid, laid out, has it within its width as it stands,
-// or its window widened by what the grid lacks within its working area, and keeps it while it
-// holds a value; the grid laid out again where
-// that changed, and each box of it the change left cutting the program's value measured again.
+// The value the program put in measured (one the clerk is typing, or is in a box of the window
+// while it comes, leaves the room as it was): a box cutting it takes its room where its grid,
+// laid out, has it within its width as it stands, or where its window widens by what the grid
+// lacks within its working area, and keeps it while it holds a value; the grid laid out again
+// where that changed, and each box of it the change left cutting the program's value measured
+// again.
 void zmierz(QLineEdit* e) {
     auto* z = ZnakNa<WartoscProgramu>(e, Znak);
     QGridLayout* g = siatka(e);
@@ -165,7 +165,6 @@ void zmierz(QLineEdit* e) {
         miejsceWSiatce(g, e);
         const int najmniejsza = najmniejszaSiatki(g);
         z->przyjeta = e->isVisible() && miejsce > 0 && (najmniejsza <= miejsce || oknoPoszerzone(g, najmniejsza - miejsce));
-        if (!z->przyjeta) g->invalidate();
     }
     if (z->przyjeta == byla && (!z->przyjeta || s == bylo)) return;
     g->invalidate();
