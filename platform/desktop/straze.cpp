@@ -12,6 +12,7 @@
 #include "platform/desktop/klawisze/okno_pod_spodem.h"
 #include "platform/desktop/klawisze/reguly_fokusu.h"
 #include "platform/desktop/okna/okno_czekania.h"
+#include "platform/desktop/pola/miejsce_wartosci.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/pole_godziny.h"
 #include "platform/desktop/pola/szerokosc_liczby.h"
@@ -54,6 +55,8 @@ void PilnujAplikacji(bool wlacz) {
     // (the boxes of numbers and codes as wide as their values before a window's least size,
     // given to the windows' guard while the guards are on)
     PrzedProporcjami(LiczbyWedlugWartosci, wlacz);
+    // (and the boxes of names asking for the room of the values the program puts in)
+    PilnujPolWedlugWartosci(wlacz);
     PilnujOkienNaEkranie(wlacz);
 }
 

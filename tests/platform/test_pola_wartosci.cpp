@@ -2,7 +2,8 @@
 // box) as wide as its whole form, even where the window's design made it narrower, and a
 // box whose value is longer than it shows the value's start while the clerk is elsewhere
 // (after the program puts a value in, and once she leaves the box), her own place in the
-// box kept while she is in it.
+// box kept while she is in it, and a box too narrow for its value gives it whole as its
+// tooltip.
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/napis_uciety.h"
 #include "platform/desktop/pola/pola_wartosci.h"
@@ -16,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 
 using namespace tavrel;
 
@@ -105,6 +108,46 @@ private Q_SLOTS:
         QVERIFY(!wlasciciel->hasFocus());
         QCOMPARE(wlasciciel->cursorPosition(), 0);
         QCOMPARE(wlasciciel->text(), wpisany);
+    }
+
+    // A box too narrow for its value gives it whole as its tooltip, with the box's own tooltip
+    // under it; a box showing its value whole, or hiding what is typed, gives only its own.
+    void aCutBoxGivesItsValueAsItsTooltip_data() {
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("wlasna");
+        QTest::addColumn<bool>("haslo");
+        QTest::addColumn<QString>("podpowiedz");
+        const QString dlugi = QStringLiteral("Grodzisk Mazowiecki Zachodni02");
+        QTest::newRow("cut") << dlugi << QString() << false << dlugi;
+        QTest::newRow("cut, a tooltip of its own") << dlugi << QStringLiteral("Wpisz miejscowość!") << false
+                                                   << dlugi + QStringLiteral("\nWpisz miejscowość!");
+        QTest::newRow("whole") << QStringLiteral("Wola") << QString() << false << QString();
+        QTest::newRow("whole, a tooltip of its own") << QStringLiteral("Wola") << QStringLiteral("Wpisz miejscowość!") << false
+                                                     << QStringLiteral("Wpisz miejscowość!");
+        QTest::newRow("a password") << dlugi << QString() << true << QString();
+    }
+    void aCutBoxGivesItsValueAsItsTooltip() {
+        QFETCH(QString, wartosc);
+        QFETCH(QString, wlasna);
+        QFETCH(bool, haslo);
+        QFETCH(QString, podpowiedz);
+        QWidget okno;
+        auto* siatka = new QGridLayout(&okno);
+        auto* pole = new QLineEdit(&okno);
+        pole->setFixedWidth(90);
+        pole->setToolTip(wlasna);
+        if (haslo) pole->setEchoMode(QLineEdit::Password);
+        siatka->addWidget(pole, 0, 0);
+        okno.show();
+        QApplication::processEvents();
+        pole->setText(wartosc);
+        QToolTip::hideText();
+        QHelpEvent e(QEvent::ToolTip, pole->rect().center(), pole->mapToGlobal(pole->rect().center()));
+        QApplication::sendEvent(pole, &e);
+        const QString pokazana = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        QCOMPARE(pokazana, podpowiedz);
+        QCOMPARE(PodpowiedzPola(pole), haslo || pole->width() >= pole->fontMetrics().horizontalAdvance(wartosc) + 8 ? QString() : wartosc);
     }
 
     // A list the clerk may type into shows the start of its value however the program put

@@ -135,19 +135,31 @@ bool PodpowiedzUcietegoTytulu(QGroupBox* g, const QHelpEvent* e) {
     return true;
 }
 
+namespace {
+
+// Whether the line box is narrower than `tekst` as it lays its text out (within its frame, its
+// text margins and the few pixels it keeps each side).
+bool poleUcina(const QLineEdit* e, const QString& tekst) {
+    const QMargins m = e->textMargins();
+    return e->fontMetrics().horizontalAdvance(tekst) > e->contentsRect().width() - m.left() - m.right() - 4;
+}
+
+}  // namespace
+
+QString PodpowiedzPola(const QLineEdit* pole) {
+    if (pole->echoMode() != QLineEdit::Normal) return {};
+    const QString t = pole->displayText();
+    return !t.isEmpty() && poleUcina(pole, t) ? t : QString();
+}
+
 QString PodpowiedzListy(const QComboBox* lista) {
     const QString t = lista->currentText();
     if (t.isEmpty()) return {};
-    int pole = 0;
-    if (const QLineEdit* e = lista->lineEdit()) {
-        const QMargins m = e->textMargins();
-        pole = e->contentsRect().width() - m.left() - m.right() - 4;
-    } else {
-        QStyleOptionComboBox o;
-        o.initFrom(lista);
-        o.currentText = t;
-        pole = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
-    }
+    if (const QLineEdit* e = lista->lineEdit()) return poleUcina(e, t) ? t : QString();
+    QStyleOptionComboBox o;
+    o.initFrom(lista);
+    o.currentText = t;
+    const int pole = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
     return lista->fontMetrics().horizontalAdvance(t) > pole ? t : QString();
 }
 

@@ -7,7 +7,8 @@
 // "Nazwa &pliku:") without its "&" and with its letter underlined, so that such a label sized
 // to its text is whole, and a cut one keeps its underlined letter. The windows' guard (straz_okien.h)
 // does it for every single-line label, every titled group and every list chosen from (a typed
-// list's box shows its value from its start, its whole value as the list's tooltip).
+// list's box shows its value from its start, its whole value as the list's tooltip), and for
+// every line box whose value its width cuts (shown from its start, whole as its tooltip).
 #pragma once
 #include <QString>
 
@@ -15,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QHelpEvent;
 class QLabel;
+class QLineEdit;
 
 namespace tavrel {
 
@@ -42,6 +44,10 @@ bool RysujUcietyTytul(QGroupBox* grupa);
 // the group's tooltip of its own); whether shown.
 bool PodpowiedzUcietegoTytulu(QGroupBox* grupa, const QHelpEvent* e);
 
+// The tooltip a line box shows: its value when the box is too narrow to show it whole (it shows
+// its start while the clerk is elsewhere, pola_wartosci.h); empty when it shows it whole, or
+// hides what is typed.
+QString PodpowiedzPola(const QLineEdit* pole);
 // The tooltip a closed list shows: its chosen value when the list is too narrow to show it
 // whole (empty when it shows it whole).
 QString PodpowiedzListy(const QComboBox* lista);

@@ -509,14 +509,17 @@ public:
             // (a cut label's whole text, its own tooltip under it)
             if (auto* l = qobject_cast<QLabel*>(w); l && PodpowiedzUcietego(l, static_cast<QHelpEvent*>(e))) return true;
             if (auto* g = qobject_cast<QGroupBox*>(w); g && PodpowiedzUcietegoTytulu(g, static_cast<QHelpEvent*>(e))) return true;
-            // (a list's tooltip of its own said under the value it cuts)
-            if (auto* c = qobject_cast<QComboBox*>(w)) {
-                const QString t = PodpowiedzListy(c);
+            // (a list's or a box's tooltip of its own said under the value it cuts; a typed
+            // list's box leaves it to its list)
+            {
+                auto* c = qobject_cast<QComboBox*>(w);
+                auto* pole = c ? nullptr : qobject_cast<QLineEdit*>(w);
+                if (pole && qobject_cast<QComboBox*>(pole->parentWidget())) break;
+                const QString t = c ? PodpowiedzListy(c) : pole ? PodpowiedzPola(pole) : QString();
                 if (t.isEmpty()) break;
-                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), c->toolTip().isEmpty() ? t : t + u'\n' + c->toolTip(), c);
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), w->toolTip().isEmpty() ? t : t + u'\n' + w->toolTip(), w);
                 return true;
             }
-            break;
         default:
             break;
         }
