@@ -54,7 +54,7 @@ const QList<Pole> Ferma{{"TextNrGospod", &NrStada}, {"TextWlascicielNazwisko", &
 // One programme: its district, the main window's buttons that open its window, whether the
 // window opens on a batch of its period's file (PlikZPartia: the herd seat is one of a batch),
 // the buttons that open and cancel its herd-seat frame, and the boxes the register's pick fills.
-struct Program {
+struct ProgramRejestru {
     const char* powiat;
     QList<const char*> wejscie;
     const char* okno;
@@ -63,7 +63,7 @@ struct Program {
     const char* anuluj;
     QList<Pole> pola;
 };
-const Program Programy[] = {
+const ProgramRejestru Programy[] = {
     {"1426", {"Command1"}, "FormPartia", true, "ComDodajG", "ComAnulujFrNaPIW", Czworka},
     {"1426", {"ComGruzlica"}, "FormPartiaGr", true, "ComDodajG", "ComAnulujFrNaPIW", Czworka},
     {"1426", {"ComAuj"}, "FormPartiaAuj", true, "ComDodajG", "ComAnulujFrNaPIW", CzworkaGmina},
@@ -133,7 +133,7 @@ QStringList wartosciZRejestru(QSize ekran, int& obejrzane) {
                                                               {"MIEJSCOWOSCPOBR", Miejscowosc},
                                                               {"NrPosesja", Ulica},
                                                               {"Gmina", Gmina}});
-        for (const Program& p : Programy) {
+        for (const ProgramRejestru& p : Programy) {
             if (qstrcmp(p.powiat, powiat) != 0) continue;
             const QString okno = QString::fromLatin1(p.okno);
             if (p.zPartia) PlikZPartia(okno);

@@ -5,6 +5,7 @@
 #include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 
+#include <QGridLayout>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -77,6 +78,21 @@ QLayout* UkladZ(QLayout* l, const QWidget* w) {
 void OznaczRosnacyWWierszu(QWidget* pole) { pole->setProperty("tavrel_rosnacy_w_wierszu", true); }
 
 bool RosnacyWWierszu(const QWidget* pole) { return pole->property("tavrel_rosnacy_w_wierszu").toBool(); }
+
+QGridLayout* SiatkaPola(const QWidget* pole, QLayout* l, int* indeks) {
+    int j = -1;
+    QGridLayout* g = qobject_cast<QGridLayout*>(l);
+    if (g) {
+        j = g->indexOf(const_cast<QWidget*>(pole));
+    } else {
+        g = l && RosnacyWWierszu(pole) ? qobject_cast<QGridLayout*>(l->parent()) : nullptr;
+        for (int i = 0; g && i < g->count() && j < 0; ++i)
+            if (g->itemAt(i)->layout() == l) j = i;
+        if (j < 0) g = nullptr;
+    }
+    if (indeks) *indeks = j;
+    return g;
+}
 
 namespace {
 

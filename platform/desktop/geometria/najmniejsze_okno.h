@@ -13,6 +13,8 @@ class QLayout;
 class QTableView;
 class QWidget;
 
+class QGridLayout;
+
 namespace tavrel {
 
 // Whether a layout of `l` (or one it holds) places `w`.
@@ -24,6 +26,11 @@ QLayout* UkladZ(QLayout* l, const QWidget* w);
 // as a box narrower than its cell is held beside its caption (PolaPrzyNapisach, proporcje.h).
 void OznaczRosnacyWWierszu(QWidget* pole);
 bool RosnacyWWierszu(const QWidget* pole);
+// The grid placing the box `pole` that layout `l` holds (UkladZ), and the index of its item there:
+// the box's own, or that of the row of its own it stands in over the grid's cells (with its
+// picker beside it, or held at its longest value, pola/szerokosc_liczby.h); null when no grid
+// places it.
+QGridLayout* SiatkaPola(const QWidget* pole, QLayout* l, int* indeks = nullptr);
 
 // The least height a list of rows shows any of them at: its headings, a row and the scroll bar
 // under them (a list lower than that is whole for no window).

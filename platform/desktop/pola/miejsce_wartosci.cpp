@@ -6,15 +6,16 @@
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/pola/szerokosc_liczby.h"
 #include "platform/desktop/znak_strazy.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QEvent>
 #include <QLineEdit>
-#include <QTimer>
 #include <QWidgetItem>
 #include <algorithm>
 
@@ -41,7 +42,7 @@ public:
         const bool zwezone = ev->type() == QEvent::Resize && !przyjeta && szerokosc > static_cast<QWidget*>(o)->width();
         if ((ev->type() == QEvent::Show || zwezone) && !czeka) {
             czeka = true;
-            QTimer::singleShot(0, this, [this, o] {
+            sql::pozaCzekaniem(this, [this, o] {
                 czeka = false;
                 zmierz(static_cast<QLineEdit*>(o));
             });
@@ -73,7 +74,10 @@ bool poleNazwy(const QLineEdit* e) {
            e->echoMode() == QLineEdit::Normal && e->inputMask().isEmpty() && SzerokoscLiczby(e) <= 0;
 }
 
-QGridLayout* siatka(QLineEdit* e) { return qobject_cast<QGridLayout*>(UkladZ(e->parentWidget()->layout(), e)); }
+// The layout placing the box itself: its grid, or the row of its own a grid holds it in.
+QLayout* ukladTrzymajacy(const QLineEdit* e) { return UkladZ(e->parentWidget()->layout(), e); }
+
+QGridLayout* siatka(const QLineEdit* e) { return SiatkaPola(e, ukladTrzymajacy(e)); }
 
 // Whether what the grid's window gains in width reaches the grid: each widget from the grid's
 // own up to the window placed by its parent's layout, or laid across its parent's width within
@@ -104,6 +108,18 @@ bool oknoPoszerzone(const QGridLayout* g, int brak) {
 // The box's place in its grid made one that asks for its value's width, once, as the box first
 // asks for it (a grid no value of the program's is cut in stays as its window made it).
 void miejsceWSiatce(QGridLayout* g, QLineEdit* e) {
+    if (auto* r = qobject_cast<QBoxLayout*>(ukladTrzymajacy(e))) {
+        const int i = r->indexOf(e);
+        if (i < 0 || dynamic_cast<MiejsceWartosci*>(r->itemAt(i))) return;
+        const int rozciag = r->stretch(i);
+        QLayoutItem* bylo = r->takeAt(i);
+        auto* nowe = new MiejsceWartosci(e);
+        nowe->setAlignment(bylo->alignment());
+        delete bylo;
+        r->insertItem(i, nowe);
+        r->setStretch(i, rozciag);
+        return;
+    }
     const int i = g->indexOf(e);
     if (i < 0 || dynamic_cast<MiejsceWartosci*>(g->itemAt(i))) return;
     int r = 0, k = 0, rw = 0, rk = 0;
@@ -170,9 +186,8 @@ void zmierz(QLineEdit* e) {
     g->invalidate();
     e->updateGeometry();
     g->activate();
-    for (int i = 0; i < g->count(); ++i) {
-        auto* inne = qobject_cast<QLineEdit*>(g->itemAt(i)->widget());
-        const auto* zi = inne && inne != e ? ZnakNa<WartoscProgramu>(inne, Znak) : nullptr;
+    for (QLineEdit* inne : e->parentWidget()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto* zi = inne != e && siatka(inne) == g ? ZnakNa<WartoscProgramu>(inne, Znak) : nullptr;
         if (zi && !zi->przyjeta && !inne->isModified() && zi->szerokosc > inne->width()) zmierz(inne);
     }
 }

@@ -20,7 +20,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace tavrel {
@@ -52,35 +51,7 @@ QLabel* poNazwie(const QWidget* pole) {
 }
 
 // The layout that holds the box directly (a nested one too).
-QLayout* ukladPola(const QWidget* pole) {
-    const QWidget* rodzic = pole->parentWidget();
-    if (!rodzic || !rodzic->layout()) return nullptr;
-    std::function<QLayout*(QLayout*)> trzymajacy = [&](QLayout* l) -> QLayout* {
-        if (l->indexOf(const_cast<QWidget*>(pole)) >= 0) return l;
-        for (int i = 0; i < l->count(); ++i)
-            if (QLayout* pod = l->itemAt(i)->layout())
-                if (QLayout* t = trzymajacy(pod)) return t;
-        return nullptr;
-    };
-    return trzymajacy(rodzic->layout());
-}
-
-// The grid placing the box, and the index of its item there: the box's own, or that of the
-// row of its own it stands in over the grid's cells (with its picker beside it, wierszPola in
-// szerokosc_liczby.cpp); null when no grid places it.
-QGridLayout* siatkaPola(const QWidget* pole, QLayout* l, int* indeks) {
-    if (auto* g = qobject_cast<QGridLayout*>(l)) {
-        *indeks = g->indexOf(const_cast<QWidget*>(pole));
-        return g;
-    }
-    auto* g = l && RosnacyWWierszu(pole) ? qobject_cast<QGridLayout*>(l->parent()) : nullptr;
-    for (int j = 0; g && j < g->count(); ++j)
-        if (g->itemAt(j)->layout() == l) {
-            *indeks = j;
-            return g;
-        }
-    return nullptr;
-}
+QLayout* ukladPola(const QWidget* pole) { return pole->parentWidget() ? UkladZ(pole->parentWidget()->layout(), pole) : nullptr; }
 
 // The label on the box's line of a grid or form, before it.
 QLabel* wUkladzie(const QWidget* pole) {
@@ -88,7 +59,7 @@ QLabel* wUkladzie(const QWidget* pole) {
     if (!l) return nullptr;
     const int i = l->indexOf(const_cast<QWidget*>(pole));
     int wSiatce = -1;
-    if (QGridLayout* g = siatkaPola(pole, l, &wSiatce)) {
+    if (QGridLayout* g = SiatkaPola(pole, l, &wSiatce)) {
         int w = 0, k = 0, rw = 0, rk = 0;
         g->getItemPosition(wSiatce, &w, &k, &rw, &rk);
         for (int kol = k - 1; kol >= 0; --kol)
@@ -132,7 +103,7 @@ QLabel* podpisObok(const QWidget* pole) {
 // on its left.
 QString naglowekKolumny(const QWidget* pole, const QLabel* etykieta) {
     int indeks = -1;
-    QGridLayout* g = siatkaPola(pole, ukladPola(pole), &indeks);
+    QGridLayout* g = SiatkaPola(pole, ukladPola(pole), &indeks);
     if (!g || !etykieta) return {};
     int w = 0, k = 0, rw = 0, rk = 0;
     g->getItemPosition(indeks, &w, &k, &rw, &rk);
